@@ -1,0 +1,14 @@
+// The application object: Spanish throughout, and with the same measures on every desktop.
+#pragma once
+
+#include "platform/Traductor.h"
+
+#include <QApplication>
+
+class TAplicacion : public QApplication {
+public:
+    TAplicacion(int &argc, char **argv, const QString &titulo);
+
+private:
+    TTraductor Traductor;
+};
