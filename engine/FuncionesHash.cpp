@@ -183,6 +183,7 @@ bool THash::EmpezarMensaje(const TStream *entrada) {
         throw TErrorEntradaSalida("No se puede crear el fichero \"" + TextoDeRuta(ruta) +
                                   "\": es el fichero de entrada.");
     FicheroSeguimiento.emplace(ruta);
+    AlCrearFichero();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/FicheroSeguimiento.h"
 #include "engine/Stream.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,6 @@ public:
     /// The bytes of all blocks so far: padding and blocks that a trace skipped are included.
     std::int64_t BytesProcesados() const { return BloquesProcesados * TamanyoBloque; }
 
-    /// Whether this object has created its trace file and not closed it yet.
-    bool SeguimientoEnCurso() const { return FicheroSeguimiento.has_value(); }
     /// Closes the trace file, if there is one. Unlike the destructor, reports a failure.
     void CerrarSeguimiento();
 
@@ -49,6 +48,8 @@ public:
     bool SoloPrimerBloque = false;
     std::filesystem::path DirTemporal;
     std::filesystem::path NombreFichero;
+    /// Called once the trace file exists, so that its owner knows of it whatever fails later.
+    std::function<void()> AlCrearFichero = [] {};
     /// Set when hashing starts, and cleared if the trace is refused for lack of space.
     bool FicheroAbierto = false;
     /// Set when the trace has reached its limit, which leaves the rest uncompressed.

@@ -176,7 +176,6 @@ TEST_F(Seguimiento, SinEspacioNoEmpieza) {
     TStreamDeCeros stream(100);
     hash->TransformarStream(&stream);
     EXPECT_FALSE(hash->FicheroAbierto);
-    EXPECT_FALSE(hash->SeguimientoEnCurso());
     EXPECT_EQ(hash->BytesProcesados(), 0);
 }
 

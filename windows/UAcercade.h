@@ -1,0 +1,21 @@
+// The about window. The frame takes no input while it is open.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class TAcercade : public QDialog {
+public:
+    explicit TAcercade(QWidget *marco);
+
+    /// Every way of closing the window ends here.
+    void done(int resultado) override;
+
+private:
+    void FormCreate();
+    void BitBtn1Click();
+    void keyPressEvent(QKeyEvent *evento) override;
+
+    /// Disabling the frame makes it forget where the user was typing.
+    QPointer<QWidget> FocoDelMarco;
+};
