@@ -1,0 +1,77 @@
+#include "tests/soporte/Marco.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+QString Texto(const QObject &ventana, const QString &nombre) {
+    return Hallar(ventana, nombre).property("text").toString();
+}
+
+QString NombreDe(const std::filesystem::path &ruta) {
+    return QString::fromStdString(ruta);
+}
+
+void Pulsar(const QObject &ventana, const QString &nombre) {
+    const QWidget &control = Hallar(ventana, nombre);
+    QTest::mouseClick(control.window()->windowHandle(), Qt::LeftButton, {},
+                      control.mapTo(control.window(), control.rect().center()));
+}
+
+void Teclear(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QWidget *menu = QApplication::activePopupWidget();
+    QTest::keyClick((menu ? menu : QApplication::activeWindow())->windowHandle(), tecla,
+                    modificadores);
+}
+
+void TransformarTexto(const QObject &ventana, const QString &texto) {
+    Pulsar(ventana, "rdoCadenaOrigen");
+    Hallar<QLineEdit>(ventana, "txtOrigen").setText(texto);
+    Pulsar(ventana, "Transformar");
+}
+
+void TransformarFichero(const QObject &ventana, const std::filesystem::path &fichero) {
+    Pulsar(ventana, "rdoFicheroOrigen");
+    Hallar<QLineEdit>(ventana, "txtOrigen").setText(NombreDe(fichero));
+    Pulsar(ventana, "Transformar");
+}
+
+TPruebaMarco::TPruebaMarco() {
+    qputenv("TMPDIR", Temporal.Ruta.c_str());
+    QLocale::setDefault(QLocale::c());
+    Marco = std::make_unique<TMDI_Padre>();
+    Marco->setGeometry(0, 20, 1024, 740);
+    Marco->show();
+    VolverAlMarco();
+}
+
+TPruebaMarco::~TPruebaMarco() {
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass is still on";
+    Marco.reset();
+    qunsetenv("TMPDIR");
+}
+
+void TPruebaMarco::Ordenar(const QString &opcion) const {
+    Hallar<QAction>(*Marco, opcion).trigger();
+}
+
+TVentanaHija &TPruebaMarco::Abrir(const QString &boton) const {
+    Pulsar(*Marco, boton);
+    return *Area().HijaActiva();
+}
+
+TVHijaSeg &TPruebaMarco::Seguir(const QString &boton, const QString &nivel,
+                                const QString &texto) const {
+    auto &ventana = dynamic_cast<TVHijaSeg &>(Abrir(boton));
+    Pulsar(ventana, nivel);
+    TransformarTexto(ventana, texto);
+    return ventana;
+}
+
+void TPruebaMarco::VolverAlMarco() const {
+    Marco->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Marco.get(); }));
+}
+
+bool TPruebaMarco::VentanaHabilitado() const {
+    return Hallar<QMenu>(*Marco, "Ventana1").menuAction()->isEnabled();
+}
