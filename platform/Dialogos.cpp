@@ -145,5 +145,9 @@ bool ElegirImpresora(QWidget *duenyo, QPrinter &impresora, const QString &titulo
     dialogo.setWindowTitle(titulo);
     if (const auto *botones = dialogo.findChild<QDialogButtonBox *>())
         botones->button(QDialogButtonBox::Ok)->setText(textoConfirmar);
+    // On Unix, Qt offers a page range and a reverse order whatever the options say.
+    for (const char *nombre : {"gbPrintRange", "reverse"})
+        if (auto *control = dialogo.findChild<QWidget *>(nombre))
+            control->hide();
     return Ejecutar(dialogo);
 }

@@ -135,7 +135,9 @@ void TImpresora::Imprimir(QStringView texto, const QFont &fuente, int filasDesea
 QPrinter &TImpresora::Dispositivo() {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         throw std::runtime_error("No hay ninguna impresora instalada.");
-    if (!Actual)
+    if (!Actual) {
         Actual.emplace(QPrinter::HighResolution);
+        Actual->setPageSize(QPrinterInfo(*Actual).defaultPageSize());
+    }
     return *Actual;
 }

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -79,7 +81,10 @@ TVisorAyuda::TVisorAyuda(const QString &fichero, QWidget *marco)
       Motor(AbrirMotor(fichero, CarpetaCatalogo)) {
     setObjectName("VisorAyuda");
     setWindowTitle("Ayuda de " + QCoreApplication::applicationName());
-    resize(880, 600);
+    // To the right, since the child windows that it explains open on the left.
+    const QRect pantalla = screen()->availableGeometry() - QMargins(8, 40, 8, 8);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter,
+                                    QSize(880, 600).boundedTo(pantalla.size()), pantalla));
 
     QWidget *lectura = CrearLectura();
     Pestanyas = new QTabWidget;

@@ -1,5 +1,6 @@
 #include "windows/UAcercade.h"
 
+#include "platform/Imagenes.h"
 #include "platform/Manejadores.h"
 #include "ui_UAcercade.h"
 #include "windows/UMDI_Padre.h"
@@ -7,20 +8,12 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-namespace {
-
-// Through an icon, a drawing is rendered at the screen's density instead of being enlarged.
-void Ilustrar(QLabel *marco, const QString &dibujo) {
-    marco->setPixmap(QIcon(dibujo).pixmap(marco->size(), marco->devicePixelRatio()));
-}
-
-} // namespace
-
 TAcercade::TAcercade(QWidget *marco)
     : QDialog(marco, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     Ui::Acercade disenyo;
     disenyo.setupUi(this);
+    Ilustrar(disenyo.Image1, ":/imagenes/llaves.jpg");
     Ilustrar(disenyo.Image2, ":/imagenes/logotipo.svg");
     Ilustrar(disenyo.Image3, ":/imagenes/emblema-resumen.svg");
     Ilustrar(disenyo.Image4, ":/imagenes/emblema-docencia.svg");

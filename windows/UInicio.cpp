@@ -1,5 +1,6 @@
 #include "windows/UInicio.h"
 
+#include "platform/Imagenes.h"
 #include "ui_UInicio.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@ TInicio::TInicio()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::Inicio disenyo;
     disenyo.setupUi(this);
+    Ilustrar(disenyo.Image1, ":/imagenes/inicio.jpg");
     setFixedSize(size());
 
     // The two halves of the name meet, and stay centred, whatever fonts the system has.

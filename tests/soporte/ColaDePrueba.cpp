@@ -18,14 +18,14 @@ constexpr char Descripcion[] = R"(*PPD-Adobe: "4.3"
 *NickName: "Prueba"
 *cupsFilter2: "application/pdf application/pdf 0 -"
 *OpenUI *PageSize: PickOne
-*DefaultPageSize: A4
+*DefaultPageSize: Letter
 *PageSize A4: "<</PageSize[595 842]>>setpagedevice"
 *PageSize Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageSize
-*DefaultImageableArea: A4
+*DefaultImageableArea: Letter
 *ImageableArea A4: "18 36 577 806"
 *ImageableArea Letter: "18 36 594 756"
-*DefaultPaperDimension: A4
+*DefaultPaperDimension: Letter
 *PaperDimension A4: "595 842"
 *PaperDimension Letter: "612 792"
 )";

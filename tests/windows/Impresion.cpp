@@ -71,7 +71,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     ConfirmaDialogo();
     Pulsar(ventana, "Imprimir");
     EsperarImpreso(1, ventana);
-    EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(1)}).toStdString(), HasSubstr("(A4)"));
+    EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(1)}).toStdString(), HasSubstr("(letter)"));
 
     ConfirmaDialogo([&](QPrintDialog &dialogo) {
         Hallar<QComboBox>(dialogo, "printers").setCurrentText("Despacho");
@@ -79,7 +79,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     });
     Usuario.Atiende<QDialog>([](QDialog &propiedades) {
         auto &papeles = Hallar<QComboBox>(propiedades, "pageSizeCombo");
-        papeles.setCurrentIndex(1); // Letter, where the default is A4.
+        papeles.setCurrentIndex(0); // A4, where the default is Letter.
         propiedades.accept();
     });
     Ordenar("Configuracindelaimpresora1");
@@ -91,7 +91,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
         dialogo.reject();
     });
     Usuario.Atiende<QDialog>([](QDialog &propiedades) {
-        EXPECT_EQ(Hallar<QComboBox>(propiedades, "pageSizeCombo").currentIndex(), 1);
+        EXPECT_EQ(Hallar<QComboBox>(propiedades, "pageSizeCombo").currentIndex(), 0);
         propiedades.reject();
     });
     Ordenar("Configuracindelaimpresora1");
@@ -100,7 +100,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     ConfirmaDialogo([](QPrintDialog &dialogo) { Hallar<QSpinBox>(dialogo, "copies").setValue(3); });
     Pulsar(ventana, "Imprimir");
     EsperarImpreso(2, ventana);
-    EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(2)}).toStdString(), HasSubstr("(letter)"));
+    EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(2)}).toStdString(), HasSubstr("(A4)"));
     EXPECT_THAT(Cola.Ejecutar("lpstat", {"-W", "all", "-o"}).toStdString(),
                 HasSubstr("Despacho-2"));
     EXPECT_EQ(Cola.Copias(2), 3);
