@@ -148,6 +148,6 @@ bool ElegirImpresora(QWidget *duenyo, QPrinter &impresora, const QString &titulo
     // On Unix, Qt offers a page range and a reverse order whatever the options say.
     for (const char *nombre : {"gbPrintRange", "reverse"})
         if (auto *control = dialogo.findChild<QWidget *>(nombre))
-            control->hide();
+            control->setEnabled(false);
     return Ejecutar(dialogo);
 }
