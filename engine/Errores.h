@@ -22,3 +22,13 @@ inline std::string TextoDeRuta(const std::filesystem::path &ruta) {
     const std::u8string texto = ruta.u8string();
     return {texto.begin(), texto.end()};
 }
+
+[[noreturn]] inline void FallarFichero(const char *accion, const std::filesystem::path &ruta,
+                                       const std::string &motivo) {
+    throw TErrorEntradaSalida(std::string("No se puede ") + accion + " el fichero \"" +
+                              TextoDeRuta(ruta) + "\": " + motivo + ".");
+}
+
+[[noreturn]] inline void FallarApertura(const std::filesystem::path &ruta) {
+    throw TErrorEntradaSalida("Cannot open file " + TextoDeRuta(ruta));
+}

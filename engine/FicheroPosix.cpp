@@ -46,11 +46,6 @@ std::string Motivo(int error) {
     }
 }
 
-[[noreturn]] void Fallar(const char *accion, const std::filesystem::path &ruta, int error) {
-    throw TErrorEntradaSalida(std::string("No se puede ") + accion + " el fichero \"" +
-                              TextoDeRuta(ruta) + "\": " + Motivo(error) + ".");
-}
-
 template <class TLlamada>
 ssize_t SinInterrupciones(TLlamada llamada) {
     ssize_t resultado = 0;
@@ -74,7 +69,7 @@ int Abrir(const std::filesystem::path &ruta, bool enExclusiva) {
             return descriptor;
         close(descriptor);
     }
-    throw TErrorEntradaSalida("Cannot open file " + TextoDeRuta(ruta));
+    FallarApertura(ruta);
 }
 
 // Returns 0 or an error number. The checks are made on the open file, so that nobody can swap it
@@ -96,10 +91,10 @@ int Crear(const std::filesystem::path &ruta) {
     const int descriptor =
         open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | OpcionesComunes, SoloElPropietario);
     if (descriptor == Cerrado)
-        Fallar("crear", ruta, errno);
+        FallarFichero("crear", ruta, Motivo(errno));
     if (const int error = VaciarSiEsPropio(descriptor)) {
         close(descriptor);
-        Fallar("crear", ruta, error);
+        FallarFichero("crear", ruta, Motivo(error));
     }
     return descriptor;
 }
@@ -120,7 +115,7 @@ std::size_t TFichero::Leer(std::span<char> destino) {
     const ssize_t leidos =
         SinInterrupciones([&] { return read(Descriptor, destino.data(), destino.size()); });
     if (leidos < 0)
-        Fallar("leer", Ruta, errno);
+        FallarFichero("leer", Ruta, Motivo(errno));
     return leidos;
 }
 
@@ -129,14 +124,14 @@ void TFichero::Escribir(std::string_view bytes) {
         const ssize_t escritos =
             SinInterrupciones([&] { return write(Descriptor, bytes.data(), bytes.size()); });
         if (escritos < 0)
-            Fallar("escribir", Ruta, errno);
+            FallarFichero("escribir", Ruta, Motivo(errno));
         bytes.remove_prefix(escritos);
     }
 }
 
 void TFichero::Cerrar() {
     if (close(std::exchange(Descriptor, Cerrado)) != 0)
-        Fallar("cerrar", Ruta, errno);
+        FallarFichero("cerrar", Ruta, Motivo(errno));
 }
 
 std::int64_t TFichero::Tamanyo() const {

@@ -6,6 +6,10 @@
 
 #include <string>
 
+/// What stands before the values of a line, so that they all fall in the same columns.
+inline constexpr std::string_view Sangria = "                ";
+inline constexpr std::size_t DigitosPorPalabra = 8;
+
 /// A word as 32 binary digits.
 struct TBin {
     TPalabra Palabra;

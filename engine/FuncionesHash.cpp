@@ -3,6 +3,7 @@
 #include "engine/Errores.h"
 #include "engine/NarradorMD5.h"
 #include "engine/NarradorSHA1.h"
+#include "engine/Secciones.h"
 #include "engine/UFichUtils.h"
 #include "engine/Windows1252.h"
 
@@ -180,8 +181,7 @@ bool THash::EmpezarMensaje(const TStream *entrada) {
 
     const std::filesystem::path ruta = DirTemporal / NombreFichero;
     if (entrada && entrada->LeeDe(ruta))
-        throw TErrorEntradaSalida("No se puede crear el fichero \"" + TextoDeRuta(ruta) +
-                                  "\": es el fichero de entrada.");
+        FallarFichero("crear", ruta, "es el fichero de entrada");
     FicheroSeguimiento.emplace(ruta);
     AlCrearFichero();
     return true;

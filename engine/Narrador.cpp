@@ -1,22 +1,10 @@
 #include "engine/Narrador.h"
 
-#include <algorithm>
-
 namespace {
-
-// What stands before the values of a line, so that they all fall in the same columns.
-constexpr std::string_view Sangria = "                ";
-constexpr std::size_t DigitosPorPalabra = 8;
 
 std::string Raya(std::size_t longitud) {
     std::string raya(longitud, '-');
     return raya;
-}
-
-std::string EnGruposDeOcho(std::string digitos) {
-    for (auto i = DigitosPorPalabra; i < digitos.size(); i += DigitosPorPalabra + 1)
-        digitos.insert(i, 1, ' ');
-    return digitos;
 }
 
 } // namespace
@@ -121,37 +109,4 @@ void TNarrador::EscribirSalida(int indice, TPalabras registros) {
     const bool ultimaVuelta = indice >= Marco.Pasos - PasosPorVuelta();
     if (!ultimaVuelta)
         Fichero.Linea();
-}
-
-void EscribirPreambuloMD5(TFicheroSeguimiento &fichero) {
-    fichero.Linea("Valor inicial  :01234567 89ABCDEF FEDCBA98 76543210");
-    fichero.Linea();
-    fichero.Linea("  Donde los bytes menos significativos de cada palabra (A,B,C,D)");
-    fichero.Linea("están a la izquierda. Si los representamos en el orden natural");
-    fichero.Linea("(bytes menos significativos a la derecha), se obtiene:");
-    fichero.Linea();
-    fichero.Linea("Valor inicial´ :67452301 EFCDAB89 98BADCFE 10325476");
-    fichero.Linea();
-}
-
-void EscribirSeccionFinal(TFicheroSeguimiento &fichero, std::string resumen, bool bigEndian,
-                          bool soloPrimerBloque) {
-    std::ranges::transform(resumen, resumen.begin(), [](char digito) {
-        return digito >= 'a' ? static_cast<char>(digito - 'a' + 'A') : digito;
-    });
-
-    fichero.Linea(soloPrimerBloque
-                      ? "======== Valor hash o resumen final del primer bloque ========"
-                      : "======= Valor hash o resumen final del mensaje completo =======");
-    if (bigEndian) {
-        fichero.Linea("  Luego el resumen es:");
-    } else {
-        fichero.Linea("  Deshaciendo la inversión inicial, es decir, representando");
-        fichero.Linea("los bytes menos significativos de cada palabra a la izquierda");
-        fichero.Linea("se obtiene:");
-        fichero.Linea(Sangria, EnGruposDeOcho(resumen));
-        fichero.Linea();
-        fichero.Linea("Luego el resumen final será:");
-    }
-    fichero.Linea(Sangria, resumen);
 }

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,14 +38,16 @@ protected:
     std::unique_ptr<THash> Seguir(int indice, bool nivel, std::u16string_view texto) const {
         auto hash = Crear(indice, nivel);
         hash->TransformarCadena(texto);
-        hash->Finalizar();
-        hash->CerrarSeguimiento();
-        return hash;
+        return Terminar(std::move(hash));
     }
 
     std::unique_ptr<THash> Seguir(int indice, bool nivel, TStream &&stream) const {
         auto hash = Crear(indice, nivel);
         hash->TransformarStream(&stream);
+        return Terminar(std::move(hash));
+    }
+
+    static std::unique_ptr<THash> Terminar(std::unique_ptr<THash> hash) {
         hash->Finalizar();
         hash->CerrarSeguimiento();
         return hash;
@@ -179,6 +183,22 @@ TEST_F(Seguimiento, SinEspacioNoEmpieza) {
     EXPECT_EQ(hash->BytesProcesados(), 0);
 }
 
+TEST_F(Seguimiento, NecesitaMasDe2200000BytesLibres) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("", "/", "", MS_REC | MS_PRIVATE, "") != 0 ||
+        getpagesize() != 4096)
+        GTEST_SKIP() << "this takes the right to mount a volume, and pages of 4 KiB";
+    // The whole numbers of pages on either side of the limit.
+    for (const auto &[volumen, basta] :
+         {std::pair("size=2199552", false), std::pair("size=2203648", true)}) {
+        ASSERT_EQ(mount("", Carpeta.Ruta.c_str(), "tmpfs", 0, volumen), 0);
+        const auto hash = Crear();
+        hash->TransformarCadena(u"abc");
+        EXPECT_EQ(hash->FicheroAbierto, basta);
+        EXPECT_EQ(exists(Ruta), basta);
+        umount2(Carpeta.Ruta.c_str(), MNT_DETACH);
+    }
+}
+
 TEST_F(Seguimiento, UnaCarpetaInexistenteNoEsFaltaDeEspacio) {
     const auto hash = Crear();
     hash->DirTemporal = Carpeta / "no/existe/";
@@ -229,7 +249,8 @@ TEST_F(Seguimiento, NoVaciaLoQueNoEsSuyo) {
     }
 
     Carpeta.Crear(Ruta, "entrada");
-    EXPECT_THAT([&] { Seguir(IndiceMD5, PorBloques, TStreamFichero(Ruta)); }, NoSePuedeCrear);
+    EXPECT_THAT([&] { Seguir(IndiceMD5, PorBloques, TStreamFichero(Ruta)); },
+                Lanza(HasSubstr("es el fichero de entrada")));
     EXPECT_EQ(Leer(Ruta), "entrada");
 }
 
