@@ -1,5 +1,6 @@
 #include "windows/UVHijaSeg.h"
 
+#include "engine/Errores.h"
 #include "engine/FmxUtils.h"
 #include "platform/Dialogos.h"
 #include "platform/Manejadores.h"
@@ -29,7 +30,7 @@ TVHijaSeg::TVHijaSeg()
     : TVentanaResumen(TituloMD5), Disenyo(std::make_unique<Ui::VHijaSeg>()),
       Numero(++MDI_Padre->NumSeguimientos), DirTemporal(MDI_Padre->DirTemporal) {
     FormCreate(*Disenyo);
-    Disenyo->PageControl1->setTabVisible(PaginaSeguimiento, false);
+    MostrarPestanya(false);
     CrearMenuEmergente();
     Enlazar(Disenyo->Guardar, &QPushButton::clicked, this, &TVHijaSeg::GuardarClick);
     Enlazar(Disenyo->Imprimir, &QPushButton::clicked, this, &TVHijaSeg::ImprimirClick);
@@ -63,7 +64,7 @@ void TVHijaSeg::GuardarClick() {
     if (!destino)
         return;
     UltimoGuardado = *destino;
-    if (!GuardarSeguimiento(RutaSeguimiento(), *destino))
+    if (!FicheroEsPropio() || !GuardarSeguimiento(RutaSeguimiento(), *destino))
         MostrarMensaje(this, TTipoMensaje::Error, "Error al intentar escribir el fichero.");
 }
 
@@ -79,8 +80,8 @@ void TVHijaSeg::ImprimirClick() {
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
     if (MDI_Padre->Impresora.Confirmar(this))
-        MDI_Padre->Impresora.Imprimir(Paginar(LeerSeguimiento(RutaSeguimiento())),
-                                      QFont("Courier New", 12), FilasPorPagina);
+        MDI_Padre->Impresora.Imprimir(Paginar(LeerFicheroPropio()), QFont("Courier New", 12),
+                                      FilasPorPagina);
 }
 
 void TVHijaSeg::Copiar1Click() {
@@ -123,14 +124,14 @@ std::optional<QString> TVHijaSeg::Objecion(const THash &hash) const {
 
 void TVHijaSeg::Recoger(THash &hash) {
     hash.CerrarSeguimiento();
-    Disenyo->Seguimiento->setPlainText(LeerSeguimiento(RutaSeguimiento()));
+    Disenyo->Seguimiento->setPlainText(LeerFicheroPropio());
     Disenyo->gbValorHash->setTitle(SeguimientoPorPasos ? "Valor Hash o Resumen (SÓLO primer bloque)"
                                                        : "Valor Hash o Resumen");
 }
 
 void TVHijaSeg::TerminarPeticion() {
     gbDatosEstadisticos->setVisible(HayResumen());
-    Disenyo->PageControl1->setTabVisible(PaginaSeguimiento, HayResumen());
+    MostrarPestanya(HayResumen());
     HabilitarSalidas(HayResumen());
 }
 
@@ -149,6 +150,12 @@ void TVHijaSeg::CrearMenuEmergente() {
             [=](QPoint sitio) { menu->popup(vista->viewport()->mapToGlobal(sitio)); });
 }
 
+void TVHijaSeg::MostrarPestanya(bool visible) {
+    // The wheel and the arrow keys still reach a tab that is only hidden.
+    Disenyo->PageControl1->setTabEnabled(PaginaSeguimiento, visible);
+    Disenyo->PageControl1->setTabVisible(PaginaSeguimiento, visible);
+}
+
 void TVHijaSeg::HabilitarSalidas(bool habilitadas) {
     Disenyo->Guardar->setEnabled(habilitadas);
     Disenyo->Imprimir->setEnabled(habilitadas);
@@ -163,6 +170,12 @@ void TVHijaSeg::SortearNombre() {
 
 bool TVHijaSeg::FicheroEsPropio() const {
     return FicheroPropio && FicheroPropio->Es(RutaSeguimiento());
+}
+
+QString TVHijaSeg::LeerFicheroPropio() const {
+    if (!FicheroEsPropio())
+        FallarApertura(RutaSeguimiento());
+    return LeerSeguimiento(RutaSeguimiento());
 }
 
 void TVHijaSeg::BorrarFicheroPropio() {

@@ -33,9 +33,11 @@ private:
     void TerminarPeticion() override;
 
     void CrearMenuEmergente();
+    void MostrarPestanya(bool visible);
     void HabilitarSalidas(bool habilitadas);
     void SortearNombre();
     bool FicheroEsPropio() const;
+    QString LeerFicheroPropio() const;
     void BorrarFicheroPropio();
 
     const std::unique_ptr<Ui::VHijaSeg> Disenyo;

@@ -1,5 +1,6 @@
 #include "tests/soporte/Marco.h"
 
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -9,6 +10,18 @@ QString Texto(const QObject &ventana, const QString &nombre) {
 
 QString NombreDe(const std::filesystem::path &ruta) {
     return QString::fromStdString(ruta);
+}
+
+bool HayRelojDeArena() {
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+bool MuestraFicheros(QFileDialog &dialogo, const std::filesystem::path &carpeta, int cuantos) {
+    dialogo.setDirectory(NombreDe(carpeta));
+    const auto &modelo = *dialogo.findChild<QFileSystemModel *>();
+    return QTest::qWaitFor(
+        [&] { return modelo.rowCount(modelo.index(NombreDe(carpeta))) == cuantos; });
 }
 
 void Pulsar(const QObject &ventana, const QString &nombre) {

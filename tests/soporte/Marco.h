@@ -7,6 +7,7 @@
 #include "windows/UMDI_Padre.h"
 #include "windows/UVHijaSeg.h"
 
+#include <QFileDialog>
 #include <QTest>
 
 /// The component of this name. Throws if there is none.
@@ -19,6 +20,10 @@ T &Hallar(const QObject &ventana, const QString &nombre) {
 
 QString Texto(const QObject &ventana, const QString &nombre);
 QString NombreDe(const std::filesystem::path &ruta);
+
+bool HayRelojDeArena();
+/// Takes a file dialog to `carpeta`, and waits until it lists this many files.
+bool MuestraFicheros(QFileDialog &dialogo, const std::filesystem::path &carpeta, int cuantos);
 
 /// A click with the mouse, delivered as the window system would.
 void Pulsar(const QObject &ventana, const QString &nombre);

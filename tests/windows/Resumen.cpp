@@ -3,7 +3,6 @@
 #include "tests/soporte/Oraculo.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QLineEdit>
 
 #include <sys/stat.h>
@@ -131,10 +130,7 @@ TEST_F(VentanaResumen, ExaminarRellenaElCampoSinTransformar) {
     EXPECT_EQ(QApplication::focusWidget(), &Hallar(ventana, "txtOrigen"));
 
     Usuario.Atiende<QFileDialog>([&](QFileDialog &dialogo) {
-        dialogo.setDirectory(NombreDe(Documentos.Ruta));
-        const auto &carpetas = *dialogo.findChild<QFileSystemModel *>();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return carpetas.rowCount(carpetas.index(NombreDe(Documentos.Ruta))) == 1; }));
+        EXPECT_TRUE(MuestraFicheros(dialogo, Documentos.Ruta, 1));
         dialogo.reject();
     });
     Pulsar(ventana, "cmdExaminar");

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <sys/stat.h>
@@ -53,6 +54,8 @@ TEST_F(VentanaSeguimiento, MuestraElFicheroEnteroACadaNivel) {
     for (const char *boton : {"BMD5Seg", "BSHA1Seg"}) {
         auto &ventana = dynamic_cast<TVHijaSeg &>(Abrir(boton));
         EsperarResultado(ventana, false);
+        QTest::keyClick(ventana.findChild<QTabBar *>(), Qt::Key_Right);
+        EXPECT_FALSE(Hallar(ventana, "Seguimiento").isVisible()) << "its tab is still hidden";
         for (const bool porPasos : {true, false}) {
             Pulsar(ventana, porPasos ? "NivelPasos" : "NivelBloques");
             TransformarTexto(ventana, "abc");
@@ -140,6 +143,30 @@ TEST_F(VentanaSeguimiento, UnSeguimientoCortadoNoEsUnResultado) {
     }
 }
 
+/// A trace window that lets a test act in the middle of a request, once the message is hashed.
+class TVentanaIntervenida : public TVHijaSeg {
+public:
+    std::function<void()> Intervenir;
+
+private:
+    std::optional<QString> Objecion(const THash & /*hash*/) const override {
+        Intervenir();
+        return std::nullopt;
+    }
+};
+
+TEST_F(VentanaSeguimiento, UnSeguimientoQueNoSeCargaNoEsUnResultado) {
+    auto nueva = std::make_unique<TVentanaIntervenida>();
+    TVentanaIntervenida &ventana = *nueva;
+    Area().Abrir(std::move(nueva));
+    ventana.Intervenir = [&] {
+        EXPECT_EQ(Estado(), "Generando resumen...");
+        EXPECT_TRUE(HayRelojDeArena());
+        remove(ventana.RutaSeguimiento());
+    };
+    EsperarAborto(ventana, "abc", HasSubstr("Cannot open file"));
+}
+
 TEST_F(VentanaSeguimiento, BorraSuFicheroSeCierreComoSeCierre) {
     const std::function<void()> cierres[]{[&] { Pulsar(*Area().HijaActiva(), "Cerrar"); },
                                           [&] { Ordenar("Cerrartodaslasventanas1"); },
@@ -163,6 +190,9 @@ TEST_F(VentanaSeguimiento, NoTocaUnFicheroAjenoQueLleveSuNombre) {
 
     remove(ventana.RutaSeguimiento());
     const fs::path despues = Temporal.Crear(ventana.RutaSeguimiento(), "ajeno");
+    Usuario.EligeFichero(NombreDe(Documentos / "copia"));
+    Usuario.AceptaError(ErrorAlGuardar);
+    Pulsar(ventana, "Guardar");
     Pulsar(ventana, "Cerrar");
     EXPECT_EQ(Leer(antes), "ajeno");
     EXPECT_EQ(Leer(despues), "ajeno");
@@ -172,6 +202,7 @@ TEST_F(VentanaSeguimiento, GuardaUnaCopiaYRecuerdaSuNombre) {
     const auto propone = [&](const QString &nombre) {
         Usuario.Atiende<QFileDialog>([=](QFileDialog &dialogo) {
             EXPECT_EQ(Texto(dialogo, "fileNameEdit"), nombre);
+            EXPECT_TRUE(MuestraFicheros(dialogo, Documentos.Ruta, 1)) << "*.TXT matches .txt alone";
             dialogo.reject();
         });
         Pulsar(*Area().HijaActiva(), "Guardar");
