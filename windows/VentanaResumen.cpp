@@ -1,6 +1,7 @@
 #include "windows/VentanaResumen.h"
 
 #include "engine/FmxUtils.h"
+#include "platform/CampoDeUnaLinea.h"
 #include "platform/Dialogos.h"
 #include "platform/Formatos.h"
 #include "platform/Manejadores.h"
@@ -12,11 +13,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-#include <limits>
-
 void TVentanaResumen::Preparar(QAbstractButton *transformar, QAbstractButton *cerrar) {
-    // By default the field would cut a long message without a word.
-    txtOrigen->setMaxLength(std::numeric_limits<int>::max());
+    PrepararCampoDeUnaLinea(*txtOrigen);
     gbDatosEstadisticos->hide();
     InicializarEstadisticas();
 

@@ -2,8 +2,7 @@
 #include "tests/soporte/Marco.h"
 #include "tests/soporte/Oraculo.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
+#include <QClipboard>
 
 #include <sys/stat.h>
 
@@ -98,12 +97,13 @@ TEST_P(Peticion, UnFalloNuncaDaUnResumen) {
 
 using VentanaResumen = TPruebaMarco;
 
-TEST_F(VentanaResumen, NoRecortaUnTextoLargo) {
+TEST_F(VentanaResumen, ResumeUnTextoPegadoTalComoSeVe) {
     const TVentanaHija &ventana = Abrir("BMD5");
-    Hallar<QLineEdit>(ventana, "txtOrigen").insert(QString(40'000, 'a'));
+    QGuiApplication::clipboard()->setText(QString(40'000, 'a') + "\r\nb\nc\n");
+    Teclear(Qt::Key_V, Qt::ControlModifier);
     Teclear(Qt::Key_Return);
     EXPECT_EQ(Texto(ventana, "txtValorHash").toLower().toStdString(),
-              Oraculo(QCryptographicHash::Md5, std::string(40'000, 'a')));
+              Oraculo(QCryptographicHash::Md5, std::string(40'000, 'a') + " b c"));
 }
 
 TEST_F(VentanaResumen, LaVelocidadCuadraConElTiempoYSigueElLocale) {
