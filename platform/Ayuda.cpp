@@ -43,9 +43,11 @@ int ContextoDe(const QWidget *widget) {
 
 } // namespace
 
-TAyuda::TAyuda(QString fichero, QWidget *marco) : Fichero(std::move(fichero)), Marco(marco) {
+TAyuda::TAyuda(QString fichero) : Fichero(std::move(fichero)) {
     qApp->installEventFilter(this);
 }
+
+TAyuda::~TAyuda() = default;
 
 void TAyuda::MostrarContexto(int contexto) {
     Visor().MostrarTema(QString::number(contexto));
@@ -60,20 +62,21 @@ void TAyuda::BuscarPalabraClave() {
 }
 
 TVisorAyuda &TAyuda::Visor() {
-    if (!VisorAbierto)
-        VisorAbierto = new TVisorAyuda(Localizar(Fichero), Marco);
-    return *VisorAbierto;
+    if (!Ventana)
+        Ventana = std::make_unique<TVisorAyuda>(Localizar(Fichero));
+    return *Ventana;
 }
 
 bool TAyuda::eventFilter(QObject *destino, QEvent *evento) {
     if (evento->type() != QEvent::KeyPress ||
         static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1 || !destino->isWidgetType())
         return false;
-    if (QApplication::activeModalWidget()) // The viewer would open blocked.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->windowModality() == Qt::ApplicationModal) // It would block the viewer.
         return false;
 
     const auto *widget = static_cast<QWidget *>(destino);
-    if (widget->window() == VisorAbierto) {
+    if (widget->window() == Ventana.get()) {
         Atender([this] { MostrarAyudaSobreAyuda(); });
         return true;
     }

@@ -1,7 +1,9 @@
 // The help commands, and F1 anywhere in the program.
 #pragma once
 
-#include <QWidget>
+#include <QObject>
+
+#include <memory>
 
 class TVisorAyuda;
 
@@ -14,7 +16,8 @@ inline constexpr int ContextoContenidos = 100;
 class TAyuda : public QObject {
 public:
     /// `fichero` is a bare name: it is looked for, in any case of its letters, with the program.
-    TAyuda(QString fichero, QWidget *marco);
+    explicit TAyuda(QString fichero);
+    ~TAyuda() override;
 
     void MostrarContexto(int contexto);
     void MostrarAyudaSobreAyuda();
@@ -25,6 +28,6 @@ private:
     bool eventFilter(QObject *destino, QEvent *evento) override;
 
     QString Fichero;
-    QWidget *Marco;
-    TVisorAyuda *VisorAbierto = nullptr;
+    /// Made at first use. It belongs to no window, so that a box does not block it.
+    std::unique_ptr<TVisorAyuda> Ventana;
 };

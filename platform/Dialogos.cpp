@@ -1,5 +1,6 @@
 #include "platform/Dialogos.h"
 
+#include "platform/Ayuda.h"
 #include "platform/Disposicion.h"
 #include "platform/Manejadores.h"
 
@@ -24,6 +25,8 @@ bool Ejecutar(QDialog &dialogo) {
     std::optional<TCursorTemporal> flecha;
     if (QGuiApplication::overrideCursor())
         flecha.emplace(Qt::ArrowCursor);
+    if (dialogo.parent()) // Blocks the frame with all its children, and leaves the help usable.
+        dialogo.setWindowModality(Qt::WindowModal);
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -32,7 +35,10 @@ class TCaja : public TDialogo {
 public:
     TCaja(QWidget *duenyo, TColocacion colocacion)
         : TDialogo(VentanaDe(duenyo)),
-          ALaVista(colocacion == TColocacion::Apartada ? duenyo : nullptr) {}
+          ALaVista(colocacion == TColocacion::Apartada ? duenyo : nullptr) {
+        if (duenyo)
+            this->setProperty(PropiedadContextoAyuda, duenyo->property(PropiedadContextoAyuda));
+    }
 
     bool CerradaSinResponder = false;
 

@@ -15,8 +15,8 @@ enum class TColocacion {
     Apartada,
 };
 
-/// Shows `texto` as plain text, and returns the button pressed. The first button is the default
-/// and Escape presses the last; the close box always answers `Cancel`.
+/// Shows `texto` as plain text, and returns the button pressed. Enter presses Yes or OK, and
+/// Escape presses No or Cancel; the close box always answers `Cancel`.
 QMessageBox::StandardButton MostrarMensaje(QWidget *duenyo, TTipoMensaje tipo, const QString &texto,
                                            QMessageBox::StandardButtons botones = QMessageBox::Ok,
                                            TColocacion colocacion = TColocacion::Centrada);

@@ -76,8 +76,8 @@ std::unique_ptr<QHelpEngine> AbrirMotor(const QString &fichero, const QTemporary
 
 } // namespace
 
-TVisorAyuda::TVisorAyuda(const QString &fichero, QWidget *marco)
-    : QWidget(marco, Qt::Window), CarpetaCatalogo(CarpetaTemporal().filePath("ayuda-XXXXXX")),
+TVisorAyuda::TVisorAyuda(const QString &fichero)
+    : CarpetaCatalogo(CarpetaTemporal().filePath("ayuda-XXXXXX")),
       Motor(AbrirMotor(fichero, CarpetaCatalogo)) {
     setObjectName("VisorAyuda");
     setWindowTitle("Ayuda de " + QCoreApplication::applicationName());

@@ -16,7 +16,7 @@ class TVisorAyuda : public QWidget {
 
 public:
     /// Throws if `fichero` cannot be opened.
-    TVisorAyuda(const QString &fichero, QWidget *marco);
+    explicit TVisorAyuda(const QString &fichero);
     ~TVisorAyuda() override;
 
     /// Throws if the file has no topic with this identifier.

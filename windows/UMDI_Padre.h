@@ -68,7 +68,7 @@ private:
     void closeEvent(QCloseEvent *evento) override;
 
     const std::unique_ptr<Ui::MDI_Padre> Disenyo;
-    TAyuda Ayuda{FicheroAyuda, this};
+    TAyuda Ayuda{FicheroAyuda};
     QTimer Tiempo{this};
 };
 

@@ -1,13 +1,12 @@
 #include "tests/soporte/Usuario.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 TUsuario::TUsuario() {
     qApp->installEventFilter(this);
@@ -87,7 +86,6 @@ bool TUsuario::eventFilter(QObject *objeto, QEvent *evento) {
 }
 
 void PulsarAspa(QWidget &ventana) {
-    QCloseEvent cierre;
-    QSpontaneKeyEvent::setSpontaneous(&cierre);
-    qApp->notify(ventana.windowHandle(), &cierre);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        ventana.windowHandle());
 }

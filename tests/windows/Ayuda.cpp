@@ -13,7 +13,13 @@ using testing::HasSubstr;
 
 class Ayuda : public TPruebaMarco {
 protected:
-    QTextBrowser &Lector() const { return Hallar<QTextBrowser>(*Marco, "Tema"); }
+    static QWidget &Visor() {
+        for (QWidget *ventana : QApplication::topLevelWidgets())
+            if (ventana->objectName() == "VisorAyuda")
+                return *ventana;
+        throw std::runtime_error("the help has not been opened");
+    }
+    static QTextBrowser &Lector() { return Hallar<QTextBrowser>(Visor(), "Tema"); }
 
     /// The title of the topic on show. Closes the viewer.
     QString TemaAbierto() const {
@@ -55,10 +61,24 @@ TEST_F(Ayuda, CadaOrdenYCadaContextoAbrenSuTema) {
     }
 }
 
+TEST_F(Ayuda, SePuedeConsultarMientrasUnaCajaEspera) {
+    Usuario.Atiende<QDialog>([&](QDialog &caja) {
+        QTest::keyClick(&caja, Qt::Key_F1);
+        EXPECT_EQ(Lector().documentTitle(), "La paradoja del cumpleaños");
+        PulsarAspa(Visor());
+        EXPECT_FALSE(Visor().isVisible());
+        PulsarAspa(*Marco);
+        EXPECT_TRUE(Marco->isVisible());
+        caja.reject();
+    });
+    Pulsar(*Marco, "BPCumple");
+    EXPECT_TRUE(Usuario.Termina());
+}
+
 TEST_F(Ayuda, BuscaSinAtenderATildesNiMayusculas) {
     Pulsar(*Marco, "SpeedButton1");
-    QWidget &palabra = Hallar(*Marco, "Palabra");
-    const QAbstractItemModel &claves = *Hallar<QListView>(*Marco, "PalabrasClave").model();
+    QWidget &palabra = Hallar(Visor(), "Palabra");
+    const QAbstractItemModel &claves = *Hallar<QListView>(Visor(), "PalabrasClave").model();
     QTest::keyClicks(&palabra, "colision");
     ASSERT_TRUE(QTest::qWaitFor([&] { return claves.rowCount() == 1; }));
     QTest::keyClick(&palabra, Qt::Key_Return);
@@ -67,7 +87,7 @@ TEST_F(Ayuda, BuscaSinAtenderATildesNiMayusculas) {
 
 TEST_F(Ayuda, NingunaPalabraClaveNiEnlaceEstaRoto) {
     Ordenar("BusquedaenAyuda1");
-    auto &lista = Hallar<QListView>(*Marco, "PalabrasClave");
+    auto &lista = Hallar<QListView>(Visor(), "PalabrasClave");
     ASSERT_TRUE(QTest::qWaitFor([&] { return lista.model()->rowCount() > 0; }));
 
     QSet<QUrl> destinos;
@@ -91,7 +111,7 @@ TEST_F(Ayuda, NingunaPalabraClaveNiEnlaceEstaRoto) {
 }
 
 TEST_F(Ayuda, DiceQueLeFalta) {
-    EXPECT_THAT([&] { TAyuda("Otra.HLP", Marco.get()).MostrarContexto(100); },
+    EXPECT_THAT([&] { TAyuda("Otra.HLP").MostrarContexto(100); },
                 Lanza("No se encuentra el fichero de ayuda \"Otra.HLP\"."));
 
     remove(Temporal.Ruta);

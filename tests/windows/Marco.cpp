@@ -147,6 +147,7 @@ TEST_F(VentanaMarco, AcercaDeBloqueaElMarcoHastaQueSeCierra) {
         QWidget &acerca = *Marco->findChildren<QDialog *>("Acercade").last();
         QTest::keyClick(&acerca, Qt::Key_Escape);
         Pulsar(*Marco, "BMD5");
+        PulsarAspa(*Marco);
         EXPECT_TRUE(acerca.isVisible());
         EXPECT_FALSE(Marco->isEnabled());
         EXPECT_EQ(Area().subWindowList().size(), 1);
