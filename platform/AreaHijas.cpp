@@ -137,6 +137,9 @@ void TAreaHijas::RehacerLista(QMenu *menu, QActionGroup *lista) {
             if (ventana->isMinimized())
                 ventana->showNormal();
             setActiveSubWindow(ventana);
+            // It may have been active all along, with the keyboard on one of the frame's bars.
+            if (QWidget *foco = ventana->widget()->focusWidget())
+                foco->setFocus();
         });
     }
     menu->addActions(lista->actions());

@@ -4,6 +4,7 @@
 #include "platform/Manejadores.h"
 
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -14,6 +15,11 @@ TVentanaHija::TVentanaHija()
                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                  Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window cannot be resized, and one pinned on top would cover the active child.
+    for (QAction *opcion : systemMenu()->actions())
+        if (opcion->text() == QMdiSubWindow::tr("&Size") ||
+            opcion->text() == QMdiSubWindow::tr("Stay on &Top"))
+            systemMenu()->removeAction(opcion);
 }
 
 void TVentanaHija::Alojar(QWidget *cliente) {

@@ -22,7 +22,7 @@ constexpr int AnchoReloj = 70;
 TMDI_Padre::TMDI_Padre() : Disenyo(std::make_unique<Ui::MDI_Padre>()) {
     MDI_Padre = this;
     Disenyo->setupUi(this);
-    move(218, 132);
+    move(218, 132); // Of a layout's geometry, Qt applies only the size.
     Disenyo->Area->ListarEn(Disenyo->Ventana1);
     EnlazarOrdenes();
 

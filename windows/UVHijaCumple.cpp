@@ -109,9 +109,10 @@ bool TVHijaCumple::Simular() {
 std::optional<int> TVHijaCumple::PedirIteraciones() {
     repaint();
     for (;;) {
-        const QString texto =
-            PedirTexto(this, "Introduzca número de iteraciones",
-                       "ATENCIÓN: Debe introducir valores entre 1 y 5000.", TColocacion::Apartada);
+        const QString texto = PedirTexto(
+            this, "Introduzca número de iteraciones",
+            QString("ATENCIÓN: Debe introducir valores entre 1 y %1.").arg(MaximoIteraciones),
+            TColocacion::Apartada);
         if (texto.isEmpty())
             return std::nullopt;
         const std::optional<int> valor = LeerEntero(texto);

@@ -25,6 +25,7 @@ TEST(Sorteo, DaLas365FechasYLaMediaEsperada) {
     const TSorteo sortear = SorteoConSemilla(2026);
     std::set<QDate> fechas;
     double intentos = 0;
+    double enFebrero = 0;
     for (int i = 0; i < iteraciones; ++i) {
         std::array<bool, 366> vistos{};
         for (bool repetido = false; !repetido; ++intentos) {
@@ -32,10 +33,12 @@ TEST(Sorteo, DaLas365FechasYLaMediaEsperada) {
             const QDate fecha(2001, sorteado.Mes, sorteado.Dia);
             ASSERT_TRUE(fecha.isValid()) << sorteado.Mes << "-" << sorteado.Dia;
             fechas.insert(fecha);
+            enFebrero += sorteado.Mes == 2 ? 1 : 0;
             repetido = std::exchange(vistos.at(fecha.dayOfYear()), true);
         }
     }
     EXPECT_EQ(fechas.size(), 365);
+    EXPECT_NEAR(enFebrero / intentos, 1.0 / 12, 0.001) << "every month is as likely, not every day";
     EXPECT_NEAR(intentos / iteraciones, 24.607, 4 * 12.19 / std::sqrt(iteraciones));
 }
 
@@ -56,6 +59,7 @@ TSorteo Amanyado(const std::vector<int> &intentos) {
         for (int i = 0; i < cuantos; ++i)
             fechas->push_back({12, 31 - i % (cuantos - 1)});
     return [fechas] {
+        EXPECT_TRUE(HayRelojDeArena());
         if (fechas->empty())
             throw std::runtime_error("Sorteo agotado.");
         const TCumpleanyos fecha = fechas->front();
@@ -93,7 +97,7 @@ protected:
         return pixeles;
     }
 
-    void EsperarCerrada() const {
+    void ComprobarCerrada() const {
         EXPECT_TRUE(Area().subWindowList().isEmpty());
         EXPECT_EQ(Estado(), "");
     }
@@ -119,17 +123,17 @@ TEST_F(Cumpleanyos, InsisteHastaTenerUnNumeroValido) {
     Usuario.Responde(Repetir, TUsuario::Aspa);
     Pulsar(*Marco, "BPCumple");
     ASSERT_TRUE(Usuario.Termina());
-    EsperarCerrada();
+    ComprobarCerrada();
     EXPECT_FALSE(VentanaHabilitado());
 }
 
 TEST_F(Cumpleanyos, SinNumeroSeCierra) {
     Usuario.Escribe("");
     Simular({});
-    EsperarCerrada();
+    ComprobarCerrada();
     Usuario.Cancela();
     Simular({});
-    EsperarCerrada();
+    ComprobarCerrada();
 }
 
 TEST_F(Cumpleanyos, DaLaMediaYAjustaLosEjesEnCadaSimulacion) {
@@ -160,7 +164,7 @@ TEST_F(Cumpleanyos, DaLaMediaYAjustaLosEjesEnCadaSimulacion) {
                      [&](auto &) { EXPECT_THAT(maximos(), Pair(1, 4)); });
     Usuario.Responde(Repetir, QMessageBox::No);
     Simular({26, 23, 4});
-    EsperarCerrada();
+    ComprobarCerrada();
 }
 
 TEST_F(Cumpleanyos, EnsenyaCadaCumpleanyosHastaQueSeCancela) {
@@ -224,7 +228,7 @@ TEST_F(Cumpleanyos, UnErrorDevuelveElCursorYDejaLaVentanaAbierta) {
     Usuario.Cancela();
     Pulsar(Abrir("BMD5"), "Cerrar");
     ASSERT_TRUE(Usuario.Termina());
-    EsperarCerrada();
+    ComprobarCerrada();
     EXPECT_TRUE(VentanaHabilitado());
 }
 

@@ -49,7 +49,7 @@ protected:
         });
     }
 
-    void EsperarImpreso(int trabajo, const TVHijaSeg &ventana) const {
+    void ComprobarImpreso(int trabajo, const TVHijaSeg &ventana) const {
         const QStringList lineas =
             LeerSeguimiento(ventana.RutaSeguimiento()).chopped(2).split("\r\n");
         const QStringList paginas =
@@ -70,7 +70,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     Usuario.Responde(EsMuyExtensa, QMessageBox::Yes);
     ConfirmaDialogo();
     Pulsar(ventana, "Imprimir");
-    EsperarImpreso(1, ventana);
+    ComprobarImpreso(1, ventana);
     EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(1)}).toStdString(), HasSubstr("(letter)"));
 
     ConfirmaDialogo([&](QPrintDialog &dialogo) {
@@ -99,7 +99,7 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     Usuario.Responde(EsMuyExtensa, QMessageBox::Yes);
     ConfirmaDialogo([](QPrintDialog &dialogo) { Hallar<QSpinBox>(dialogo, "copies").setValue(3); });
     Pulsar(ventana, "Imprimir");
-    EsperarImpreso(2, ventana);
+    ComprobarImpreso(2, ventana);
     EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(2)}).toStdString(), HasSubstr("(A4)"));
     EXPECT_THAT(Cola.Ejecutar("lpstat", {"-W", "all", "-o"}).toStdString(),
                 HasSubstr("Despacho-2"));

@@ -17,7 +17,7 @@ struct TVentana {
 
 class Peticion : public TPruebaMarco, public testing::WithParamInterface<TVentana> {
 protected:
-    void EsperarResumenDe(const std::string &mensaje, int bytesProcesados) const {
+    void ComprobarResumenDe(const std::string &mensaje, int bytesProcesados) const {
         EXPECT_EQ(Texto(Ventana, "txtValorHash"),
                   QString::fromStdString(Oraculo(GetParam().Algoritmo, mensaje)).toUpper());
         EXPECT_EQ(Texto(Ventana, "lblBytesProcesados"), QString::number(bytesProcesados));
@@ -25,7 +25,7 @@ protected:
         EXPECT_EQ(Estado(), "Visualización de los resultados");
     }
 
-    void EsperarAborto() const {
+    void ComprobarAborto() const {
         VolverAlMarco();
         EXPECT_EQ(Texto(Ventana, "txtValorHash"), "");
         EXPECT_EQ(Texto(Ventana, "lblBytesProcesados"), "0");
@@ -45,20 +45,20 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, Peticion,
 TEST_P(Peticion, ResumeTextosYFicheros) {
     EXPECT_FALSE(Hallar(Ventana, "gbDatosEstadisticos").isVisible());
     Pulsar(Ventana, "Transformar");
-    EsperarResumenDe("", 64);
+    ComprobarResumenDe("", 64);
 
     // The click has left the keyboard where it was.
     for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Return})
         Teclear(tecla);
-    EsperarResumenDe(" a ", 64);
+    ComprobarResumenDe(" a ", 64);
 
     TransformarTexto(Ventana, "año €");
-    EsperarResumenDe("a\xF1o \x80", 64);
+    ComprobarResumenDe("a\xF1o \x80", 64);
 
     const std::string contenido(1000, '\xC3');
     create_symlink(Documentos.Crear("canción 🎂", contenido), Documentos / "enlace π");
     TransformarFichero(Ventana, Documentos / "enlace π");
-    EsperarResumenDe(contenido, 1024);
+    ComprobarResumenDe(contenido, 1024);
 }
 
 TEST_P(Peticion, SoloUnFicheroNormalExiste) {
@@ -68,7 +68,7 @@ TEST_P(Peticion, SoloUnFicheroNormalExiste) {
         TransformarTexto(Ventana, "abc");
         Usuario.AceptaError("No se puede abrir el fichero \"" + nombre.string() + "\".");
         TransformarFichero(Ventana, nombre);
-        EsperarAborto();
+        ComprobarAborto();
         EXPECT_FALSE(Hallar(Ventana, "gbDatosEstadisticos").isVisible());
     }
 }
@@ -80,19 +80,19 @@ TEST_P(Peticion, UnFalloNuncaDaUnResumen) {
         const TStreamFichero otroPrograma(fichero);
         Usuario.AceptaError("Cannot open file " + fichero.string());
         TransformarFichero(Ventana, fichero);
-        EsperarAborto();
+        ComprobarAborto();
     }
 
     Usuario.AceptaError(HasSubstr("No se puede leer el fichero"));
     TransformarFichero(Ventana, FicheroIlegible);
-    EsperarAborto();
+    ComprobarAborto();
 
     Usuario.AceptaError(HasSubstr("Windows-1252"));
     TransformarTexto(Ventana, "π");
-    EsperarAborto();
+    ComprobarAborto();
 
     TransformarFichero(Ventana, fichero);
-    EsperarResumenDe("abc", 64);
+    ComprobarResumenDe("abc", 64);
 }
 
 using VentanaResumen = TPruebaMarco;

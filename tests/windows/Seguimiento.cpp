@@ -25,7 +25,7 @@ QString Traza(const QObject &ventana) {
 
 class VentanaSeguimiento : public TPruebaMarco {
 protected:
-    static void EsperarResultado(const QObject &ventana, bool hay) {
+    static void ComprobarResultado(const QObject &ventana, bool hay) {
         EXPECT_EQ(!Texto(ventana, "txtValorHash").isEmpty(), hay);
         EXPECT_EQ(!Traza(ventana).isEmpty(), hay);
         EXPECT_EQ(Hallar<QTabWidget>(ventana, "PageControl1").isTabVisible(1), hay);
@@ -34,11 +34,11 @@ protected:
         EXPECT_EQ(Hallar(ventana, "Imprimir").isEnabled(), hay);
     }
 
-    void EsperarAborto(const QObject &ventana, const QString &texto,
-                       const testing::Matcher<std::string> &error) {
+    void ComprobarAborto(const QObject &ventana, const QString &texto,
+                         const testing::Matcher<std::string> &error) {
         Usuario.AceptaError(error);
         TransformarTexto(ventana, texto);
-        EsperarResultado(ventana, false);
+        ComprobarResultado(ventana, false);
         EXPECT_EQ(Estado(), "Proceso abortado");
     }
 
@@ -53,13 +53,13 @@ protected:
 TEST_F(VentanaSeguimiento, MuestraElFicheroEnteroACadaNivel) {
     for (const char *boton : {"BMD5Seg", "BSHA1Seg"}) {
         auto &ventana = dynamic_cast<TVHijaSeg &>(Abrir(boton));
-        EsperarResultado(ventana, false);
+        ComprobarResultado(ventana, false);
         QTest::keyClick(ventana.findChild<QTabBar *>(), Qt::Key_Right);
         EXPECT_FALSE(Hallar(ventana, "Seguimiento").isVisible()) << "its tab is still hidden";
         for (const bool porPasos : {true, false}) {
             Pulsar(ventana, porPasos ? "NivelPasos" : "NivelBloques");
             TransformarTexto(ventana, "abc");
-            EsperarResultado(ventana, true);
+            ComprobarResultado(ventana, true);
             EXPECT_EQ(Hallar<QGroupBox>(ventana, "gbValorHash").title(),
                       porPasos ? "Valor Hash o Resumen (SÓLO primer bloque)"
                                : "Valor Hash o Resumen");
@@ -104,32 +104,33 @@ TEST_F(VentanaSeguimiento, SoloOtraHijaLaDesactiva) {
     EXPECT_FALSE(Hallar(ventana, "Seguimiento").isVisible());
     EXPECT_FALSE(Hallar(ventana, "Guardar").isEnabled());
     Pulsar(ventana, "Label2");
-    EsperarResultado(ventana, true);
+    ComprobarResultado(ventana, true);
     EXPECT_EQ(Estado(), "Realiza el seguimiento del proceso de generación del resumen");
     EXPECT_EQ(QApplication::focusWidget(), &Hallar(ventana, "txtOrigen"));
 }
 
 TEST_F(VentanaSeguimiento, RechazaUnSeguimientoDemasiadoExtenso) {
     const TVHijaSeg &ventana = Seguir("BSHA1Seg", "NivelBloques", QString(25'655, 'a'));
-    EsperarResultado(ventana, true);
+    ComprobarResultado(ventana, true);
     for (const int longitud : {25'656, 25'728})
-        EsperarAborto(ventana, QString(longitud, 'a'),
-                      "El seguimiento generado es demasiado extenso.\n"
-                      "Intente a procesar otro mensaje de menor tamaño.");
+        ComprobarAborto(ventana, QString(longitud, 'a'),
+                        "El seguimiento generado es demasiado extenso.\n"
+                        "Intente a procesar otro mensaje de menor tamaño.");
     Pulsar(ventana, "NivelPasos");
     Pulsar(ventana, "Transformar");
-    EsperarResultado(ventana, true);
+    ComprobarResultado(ventana, true);
 }
 
 TEST_F(VentanaSeguimiento, AbortaSiLaCarpetaTemporalNoSirve) {
     Marco->DirTemporal = CarpetaSinEspacio;
-    EsperarAborto(Abrir("BMD5Seg"), "abc",
-                  "No hay espacio suficiente en disco para realizar seguimientos. Libere espacio y "
-                  "vuelva a intentarlo. (2 MB requeridos)");
+    ComprobarAborto(
+        Abrir("BMD5Seg"), "abc",
+        "No hay espacio suficiente en disco para realizar seguimientos. Libere espacio y "
+        "vuelva a intentarlo. (2 MB requeridos)");
 
     remove(Temporal.Ruta);
     VolverAlMarco(); // The frame asks for the folder again.
-    EsperarAborto(Abrir("BMD5Seg"), "abc", HasSubstr("la carpeta no existe"));
+    ComprobarAborto(Abrir("BMD5Seg"), "abc", HasSubstr("la carpeta no existe"));
 }
 
 TEST_F(VentanaSeguimiento, UnSeguimientoCortadoNoEsUnResultado) {
@@ -137,7 +138,7 @@ TEST_F(VentanaSeguimiento, UnSeguimientoCortadoNoEsUnResultado) {
     for (const std::size_t bytes : {1000, 4500}) {
         const TVentanaHija &ventana = Abrir("BMD5Seg");
         const TLimiteDeEscritura limite(bytes);
-        EsperarAborto(ventana, "abc", HasSubstr("No se puede escribir el fichero"));
+        ComprobarAborto(ventana, "abc", HasSubstr("No se puede escribir el fichero"));
         Pulsar(ventana, "Cerrar");
         EXPECT_TRUE(is_empty(Temporal.Ruta));
     }
@@ -164,7 +165,7 @@ TEST_F(VentanaSeguimiento, UnSeguimientoQueNoSeCargaNoEsUnResultado) {
         EXPECT_TRUE(HayRelojDeArena());
         remove(ventana.RutaSeguimiento());
     };
-    EsperarAborto(ventana, "abc", HasSubstr("Cannot open file"));
+    ComprobarAborto(ventana, "abc", HasSubstr("Cannot open file"));
 }
 
 TEST_F(VentanaSeguimiento, BorraSuFicheroSeCierreComoSeCierre) {
@@ -186,7 +187,7 @@ TEST_F(VentanaSeguimiento, NoTocaUnFicheroAjenoQueLleveSuNombre) {
     auto &ventana = dynamic_cast<TVHijaSeg &>(Abrir("BMD5Seg"));
     const fs::path antes = Temporal.Crear(ventana.RutaSeguimiento(), "ajeno");
     TransformarTexto(ventana, "abc");
-    EsperarResultado(ventana, true);
+    ComprobarResultado(ventana, true);
 
     remove(ventana.RutaSeguimiento());
     const fs::path despues = Temporal.Crear(ventana.RutaSeguimiento(), "ajeno");
@@ -200,7 +201,7 @@ TEST_F(VentanaSeguimiento, NoTocaUnFicheroAjenoQueLleveSuNombre) {
 
 TEST_F(VentanaSeguimiento, GuardaUnaCopiaYRecuerdaSuNombre) {
     const auto propone = [&](const QString &nombre) {
-        Usuario.Atiende<QFileDialog>([=](QFileDialog &dialogo) {
+        Usuario.Atiende<QFileDialog>([=, this](QFileDialog &dialogo) {
             EXPECT_EQ(Texto(dialogo, "fileNameEdit"), nombre);
             EXPECT_TRUE(MuestraFicheros(dialogo, Documentos.Ruta, 1)) << "*.TXT matches .txt alone";
             dialogo.reject();
