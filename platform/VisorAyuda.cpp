@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
 
 namespace {
 
@@ -98,6 +99,9 @@ TVisorAyuda::TVisorAyuda(const QString &fichero)
 }
 
 TVisorAyuda::~TVisorAyuda() {
+    // The engine would free what its background readers use before it waits for them.
+    while (Motor->contentModel()->isCreatingContents() || Motor->indexModel()->isCreatingIndex())
+        QThread::msleep(1);
     // The views go before the engine, whose models they show.
     delete Pestanyas;
     delete Tema;
