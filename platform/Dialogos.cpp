@@ -4,6 +4,7 @@
 #include "platform/Disposicion.h"
 #include "platform/Manejadores.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -20,6 +21,22 @@ QWidget *VentanaDe(QWidget *duenyo) {
     return duenyo ? duenyo->window() : nullptr;
 }
 
+/// Until the window manager gives a new dialog the focus, Qt still fires the shortcuts of the
+/// window that it blocks. One of them could close the very child that is waiting for the answer.
+class TAtajosSuspendidos : public QObject {
+public:
+    explicit TAtajosSuspendidos(const QWidget *bloqueada) : Bloqueada(bloqueada) {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject * /*destino*/, QEvent *evento) override {
+        return evento->type() == QEvent::Shortcut && QApplication::activeWindow() == Bloqueada;
+    }
+
+    const QWidget *Bloqueada;
+};
+
 // A dialog waits for the user, so it never shows the hourglass of the work that opened it.
 bool Ejecutar(QDialog &dialogo) {
     std::optional<TCursorTemporal> flecha;
@@ -27,6 +44,7 @@ bool Ejecutar(QDialog &dialogo) {
         flecha.emplace(Qt::ArrowCursor);
     if (dialogo.parent()) // Blocks the frame with all its children, and leaves the help usable.
         dialogo.setWindowModality(Qt::WindowModal);
+    const TAtajosSuspendidos atajos(dialogo.parentWidget());
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -80,6 +98,13 @@ std::pair<QMessageBox::Icon, QString> IconoYTitulo(TTipoMensaje tipo) {
     return {QMessageBox::NoIcon, QCoreApplication::applicationName()};
 }
 
+// A message may quote whatever the user pasted, and its box must still fit the screen.
+QString Abreviar(const QString &texto) {
+    constexpr qsizetype extremo = 300;
+    return texto.size() > 2 * extremo + 1 ? texto.first(extremo) + "…" + texto.last(extremo)
+                                          : texto;
+}
+
 // Qt would describe the kind of each file in the system's language.
 class TTiposEnCastellano : public QFileIconProvider {
     QString type(const QFileInfo &fichero) const override {
@@ -111,7 +136,7 @@ QMessageBox::StandardButton MostrarMensaje(QWidget *duenyo, TTipoMensaje tipo, c
     caja.setIcon(icono);
     caja.setWindowTitle(titulo);
     caja.setTextFormat(Qt::PlainText);
-    caja.setText(texto);
+    caja.setText(Abreviar(texto));
     caja.setStandardButtons(botones);
     caja.setDefaultButton(botones.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     Ejecutar(caja);

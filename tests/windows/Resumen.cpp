@@ -106,6 +106,23 @@ TEST_F(VentanaResumen, ResumeUnTextoPegadoTalComoSeVe) {
               Oraculo(QCryptographicHash::Md5, std::string(40'000, 'a') + " b c"));
 }
 
+TEST_F(VentanaResumen, NoSeCierraDebajoDeSuPropiaCaja) {
+    const TVentanaHija &ventana = Abrir("BMD5");
+    Usuario.Responde(HasSubstr("No se puede abrir"), QMessageBox::Ok, [&](QMessageBox &) {
+        // As until the window manager hands the focus to the box.
+        QApplication::setActiveWindow(Marco.get());
+        QTest::keySequence(Marco.get(), QKeySequence::Close);
+        EXPECT_EQ(Area().subWindowList().size(), 1);
+    });
+    TransformarFichero(ventana, "");
+}
+
+TEST_F(VentanaResumen, UnTextoEnormeComoNombreCabeEnLaCaja) {
+    Usuario.Responde(testing::EndsWith("fin\"."), QMessageBox::Ok,
+                     [](QMessageBox &caja) { EXPECT_LT(caja.height(), 400); });
+    TransformarFichero(Abrir("BMD5"), QString("bla ").repeated(5000).toStdString() + "fin");
+}
+
 TEST_F(VentanaResumen, LaVelocidadCuadraConElTiempoYSigueElLocale) {
     const auto fichero = Documentos.Crear("grande", "");
     resize_file(fichero, 32'000'000); // No processor digests this within a millisecond.
