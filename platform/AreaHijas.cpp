@@ -133,14 +133,20 @@ void TAreaHijas::RehacerLista(QMenu *menu, QActionGroup *lista) {
         QAction *entrada = lista->addAction(formato.arg(numero).arg(ventana->windowTitle()));
         entrada->setCheckable(true);
         entrada->setChecked(ventana == Activa);
-        connect(entrada, &QAction::triggered, ventana, [this, ventana] {
-            if (ventana->isMinimized())
-                ventana->showNormal();
-            setActiveSubWindow(ventana);
-            // It may have been active all along, with the keyboard on one of the frame's bars.
-            if (QWidget *foco = ventana->widget()->focusWidget())
-                foco->setFocus();
-        });
+        connect(entrada, &QAction::triggered, ventana, [this, ventana] { Traer(ventana); });
     }
     menu->addActions(lista->actions());
+}
+
+void TAreaHijas::Traer(QMdiSubWindow *ventana) {
+    if (ventana->isMinimized())
+        ventana->showNormal();
+    setActiveSubWindow(ventana);
+    if (!viewport()->rect().contains(ventana->geometry())) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + ventana->x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + ventana->y());
+    }
+    // It may have been active all along, with the keyboard on one of the frame's bars.
+    if (QWidget *foco = ventana->widget()->focusWidget())
+        foco->setFocus();
 }

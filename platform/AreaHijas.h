@@ -37,6 +37,7 @@ private:
     void CambiarActiva(QMdiSubWindow *ventana);
     void Colocar(bool minimizadas, const TReparto &reparto);
     void RehacerLista(QMenu *menu, QActionGroup *lista);
+    void Traer(QMdiSubWindow *ventana);
 
     QPointer<TVentanaHija> Activa;
 };

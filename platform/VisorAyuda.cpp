@@ -63,16 +63,18 @@ private:
 };
 
 std::unique_ptr<QHelpEngine> AbrirMotor(const QString &fichero, const QTemporaryDir &carpeta) {
-    if (!carpeta.isValid())
-        throw std::runtime_error(
-            "No se puede abrir la ayuda: no es posible escribir en la carpeta temporal.");
-    auto motor = std::make_unique<QHelpEngine>(carpeta.filePath("catalogo.qhc"));
-    motor->setReadOnly(false);
-    motor->setUsesFilterEngine(true);
-    if (!motor->setupData() || !motor->registerDocumentation(fichero))
+    if (QHelpEngine::namespaceName(fichero).isEmpty())
         throw std::runtime_error("No se puede abrir el fichero de ayuda \"" +
                                  fichero.toStdString() + "\".");
-    return motor;
+    if (carpeta.isValid()) {
+        auto motor = std::make_unique<QHelpEngine>(carpeta.filePath("catalogo.qhc"));
+        motor->setReadOnly(false);
+        motor->setUsesFilterEngine(true);
+        if (motor->setupData() && motor->registerDocumentation(fichero))
+            return motor;
+    }
+    throw std::runtime_error(
+        "No se puede abrir la ayuda: no es posible escribir en la carpeta temporal.");
 }
 
 } // namespace
@@ -164,6 +166,11 @@ QWidget *TVisorAyuda::CrearBusqueda() {
     connect(lista, &QListView::activated, this, abrir);
     connect(Palabra, &QLineEdit::textChanged, claves, &TPalabrasClave::Filtrar);
     connect(Palabra, &QLineEdit::returnPressed, this, [=] { abrir(claves->index(0, 0)); });
+
+    connect(Pestanyas, &QTabWidget::currentChanged, this, [this](int pestanya) {
+        if (pestanya == PestanyaBuscar)
+            Palabra->setFocus();
+    });
 
     auto *filas = new QVBoxLayout(pagina);
     filas->addWidget(new QLabel("Escriba la palabra que busca:"));

@@ -114,6 +114,11 @@ TEST_F(Ayuda, DiceQueLeFalta) {
     EXPECT_THAT([&] { TAyuda("Otra.HLP").MostrarContexto(100); },
                 Lanza("No se encuentra el fichero de ayuda \"Otra.HLP\"."));
 
+    {
+        const TLimiteDeEscritura discoLleno(0);
+        Usuario.AceptaError(HasSubstr("carpeta temporal"));
+        Ordenar("Ayuda2");
+    }
     remove(Temporal.Ruta);
     Usuario.AceptaError(HasSubstr("carpeta temporal"));
     Ordenar("Ayuda2");

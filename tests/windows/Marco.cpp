@@ -112,6 +112,16 @@ TEST_F(VentanaMarco, MinimizaOrdenaYRestauraDesdeLaLista) {
     EXPECT_EQ(primera.geometry(), original);
 }
 
+TEST_F(VentanaMarco, LaListaTraeLaHijaALaVistaYLeDaElTeclado) {
+    TVentanaHija &hija = Abrir("BMD5");
+    hija.move(2000, 2000);
+    Pulsar(*Marco, "BarraEstado");
+    Teclear(Qt::Key_V, Qt::AltModifier);
+    Teclear(Qt::Key_1);
+    EXPECT_TRUE(Area().viewport()->rect().contains(hija.geometry().center()));
+    EXPECT_EQ(QApplication::focusWidget(), &Hallar(hija, "txtOrigen"));
+}
+
 TEST_F(VentanaMarco, LaHijaActivaTienePreferenciaSobreLosMenus) {
     const auto abreElMenu = [&](Qt::Key letra, const char *nombre) {
         Teclear(letra, Qt::AltModifier);
