@@ -147,6 +147,5 @@ void TAreaHijas::Traer(QMdiSubWindow *ventana) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() + ventana->y());
     }
     // It may have been active all along, with the keyboard on one of the frame's bars.
-    if (QWidget *foco = ventana->widget()->focusWidget())
-        foco->setFocus();
+    Activa->RecuperarFoco();
 }

@@ -48,6 +48,12 @@ std::function<void()> TVentanaHija::AccionDe(const QKeySequence &atajo) const {
     return {};
 }
 
+void TVentanaHija::RecuperarFoco() {
+    QWidget *anterior = widget()->focusWidget();
+    if (anterior && anterior->isVisible())
+        anterior->setFocus();
+}
+
 void TVentanaHija::closeEvent(QCloseEvent *evento) {
     Atender([this] { FormClose(); });
     QMdiSubWindow::closeEvent(evento);
@@ -56,7 +62,6 @@ void TVentanaHija::closeEvent(QCloseEvent *evento) {
 // A click on a control that takes no focus gives it to the window, which hands it back.
 void TVentanaHija::focusInEvent(QFocusEvent *evento) {
     QMdiSubWindow::focusInEvent(evento);
-    QWidget *anterior = widget()->focusWidget();
-    if (evento->reason() == Qt::MouseFocusReason && anterior && anterior->isVisible())
-        anterior->setFocus();
+    if (evento->reason() == Qt::MouseFocusReason)
+        RecuperarFoco();
 }

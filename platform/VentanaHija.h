@@ -31,6 +31,8 @@ private:
     friend class TAreaHijas;
 
     void Alojar(QWidget *cliente);
+    /// Gives the keyboard back to the control that had it last.
+    void RecuperarFoco();
 
     void closeEvent(QCloseEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
