@@ -54,14 +54,6 @@ private:
     bool PapelElegido = false;
 };
 
-bool Elegir(QWidget *duenyo, QPrinter &impresora, const QString &titulo, const QString &boton) {
-    TEleccionAnterior anterior(impresora);
-    const bool confirmada = ElegirImpresora(duenyo, impresora, titulo, boton);
-    if (!confirmada || anterior.SigueVigente())
-        anterior.Restaurar();
-    return confirmada;
-}
-
 } // namespace
 
 QList<TPagina> ComponerPaginas(QStringView texto, int columnas, int filas) {
@@ -96,11 +88,11 @@ QList<TPagina> ComponerPaginas(QStringView texto, int columnas, int filas) {
 }
 
 void TImpresora::Configurar(QWidget *duenyo) {
-    Elegir(duenyo, Dispositivo(), "Configurar impresora", "Aceptar");
+    Elegir(duenyo, "Configurar impresora", "Aceptar");
 }
 
 bool TImpresora::Confirmar(QWidget *duenyo) {
-    return Elegir(duenyo, Dispositivo(), "Imprimir", "&Imprimir");
+    return Elegir(duenyo, "Imprimir", "&Imprimir");
 }
 
 void TImpresora::Imprimir(QStringView texto, const QFont &fuente, int filasDeseadas) {
@@ -132,9 +124,17 @@ void TImpresora::Imprimir(QStringView texto, const QFont &fuente, int filasDesea
         throw std::runtime_error("No se ha podido enviar el trabajo a la impresora.");
 }
 
-QPrinter &TImpresora::Dispositivo() {
+bool TImpresora::Elegir(QWidget *duenyo, const QString &titulo, const QString &boton) {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         throw std::runtime_error("No hay ninguna impresora instalada.");
+    TEleccionAnterior anterior(Dispositivo());
+    const bool confirmada = ElegirImpresora(duenyo, Dispositivo(), titulo, boton);
+    if (!confirmada || anterior.SigueVigente())
+        anterior.Restaurar();
+    return confirmada;
+}
+
+QPrinter &TImpresora::Dispositivo() {
     if (!Actual) {
         Actual.emplace(QPrinter::HighResolution);
         Actual->setPageSize(QPrinterInfo(*Actual).defaultPageSize());

@@ -13,7 +13,7 @@ using TPagina = QStringList;
 /// or at the right edge, a new page at a form feed or at the bottom.
 QList<TPagina> ComponerPaginas(QStringView texto, int columnas, int filas);
 
-/// Every operation throws if the system has no printer.
+/// `Configurar` and `Confirmar` throw if the system has no printer.
 class TImpresora {
 public:
     /// Lets the user choose the printer and paper that later jobs start from.
@@ -21,11 +21,13 @@ public:
     /// The same just before a job. False if the user cancels.
     bool Confirmar(QWidget *duenyo);
 
-    /// Prints `texto` in a font of fixed pitch. Rows draw closer, short of touching, so that
-    /// `filasDeseadas` fit on a page. Throws if the job fails.
+    /// Prints `texto` on the confirmed printer, in a font of fixed pitch. Rows draw closer, short
+    /// of
+    /// touching, so that `filasDeseadas` fit on a page. Throws if the job fails.
     void Imprimir(QStringView texto, const QFont &fuente, int filasDeseadas);
 
 private:
+    bool Elegir(QWidget *duenyo, const QString &titulo, const QString &boton);
     QPrinter &Dispositivo();
 
     /// Made at first use, since asking for the queues can be slow.
