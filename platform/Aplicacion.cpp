@@ -1,6 +1,7 @@
 #include "platform/Aplicacion.h"
 
 #include "platform/Estilo.h"
+#include "platform/Manejadores.h"
 
 #include <QFont>
 
@@ -33,4 +34,12 @@ TAplicacion::TAplicacion(int &argc, char **argv, const QString &titulo) : QAppli
     setFont(QFont("MS Sans Serif", 9));
     setStyle(new TEstilo);
     setPalette(style()->standardPalette());
+}
+
+// An event filter would be too late: by then a click has already moved the focus.
+bool TAplicacion::notify(QObject *destino, QEvent *evento) {
+    if (!InterrumpeUnManejador(*destino, *evento))
+        return QApplication::notify(destino, evento);
+    evento->ignore();
+    return true;
 }

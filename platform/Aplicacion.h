@@ -9,6 +9,8 @@ class TAplicacion : public QApplication {
 public:
     TAplicacion(int &argc, char **argv, const QString &titulo);
 
+    bool notify(QObject *destino, QEvent *evento) override;
+
 private:
     TTraductor Traductor;
 };

@@ -21,22 +21,6 @@ QWidget *VentanaDe(QWidget *duenyo) {
     return duenyo ? duenyo->window() : nullptr;
 }
 
-/// Until the window manager gives a new dialog the focus, Qt still fires the shortcuts of the
-/// window that it blocks. One of them could close the very child that is waiting for the answer.
-class TAtajosSuspendidos : public QObject {
-public:
-    explicit TAtajosSuspendidos(const QWidget *bloqueada) : Bloqueada(bloqueada) {
-        qApp->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject * /*destino*/, QEvent *evento) override {
-        return evento->type() == QEvent::Shortcut && QApplication::activeWindow() == Bloqueada;
-    }
-
-    const QWidget *Bloqueada;
-};
-
 // A dialog waits for the user, so it never shows the hourglass of the work that opened it.
 bool Ejecutar(QDialog &dialogo) {
     std::optional<TCursorTemporal> flecha;
@@ -44,7 +28,6 @@ bool Ejecutar(QDialog &dialogo) {
         flecha.emplace(Qt::ArrowCursor);
     if (dialogo.parent()) // Blocks the frame with all its children, and leaves the help usable.
         dialogo.setWindowModality(Qt::WindowModal);
-    const TAtajosSuspendidos atajos(dialogo.parentWidget());
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -3,8 +3,44 @@
 #include "platform/Dialogos.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+/// A handler holds one until it ends.
+class TTurno {
+public:
+    TTurno() { ++Cuantos; }
+    TTurno(const TTurno &) = delete;
+    TTurno &operator=(const TTurno &) = delete;
+    ~TTurno() { --Cuantos; }
+
+    static bool HayAlguno() { return Cuantos > 0; }
+
+private:
+    static inline int Cuantos = 0;
+};
+
+bool VieneDelUsuario(const QEvent &evento) {
+    return evento.isInputEvent() || evento.type() == QEvent::Shortcut ||
+           (evento.type() == QEvent::Close && evento.spontaneous());
+}
+
+// The frame's menus and children are part of it; its boxes and the help are not.
+bool EsDelMarco(const QObject *objeto) {
+    for (; objeto && !qobject_cast<const QDialog *>(objeto); objeto = objeto->parent())
+        if (qobject_cast<const QMainWindow *>(objeto))
+            return true;
+    return false;
+}
+
+} // namespace
 
 void Atender(const std::function<void()> &manejador) {
+    const TTurno turno;
     QString texto;
     try {
         manejador();
@@ -15,4 +51,18 @@ void Atender(const std::function<void()> &manejador) {
         texto = QString::fromUtf8(error.what());
     }
     MostrarMensaje(QApplication::activeWindow(), TTipoMensaje::Error, texto);
+}
+
+void AtenderOrden(const std::function<void()> &manejador) {
+    if (!TTurno::HayAlguno())
+        Atender(manejador);
+}
+
+void AtenderAContinuacion(QObject *receptor, const std::function<void()> &manejador) {
+    QTimer::singleShot(0, receptor,
+                       [manejador, turno = std::make_shared<TTurno>()] { Atender(manejador); });
+}
+
+bool InterrumpeUnManejador(const QObject &destino, const QEvent &evento) {
+    return VieneDelUsuario(evento) && TTurno::HayAlguno() && EsDelMarco(&destino);
 }

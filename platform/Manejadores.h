@@ -1,4 +1,5 @@
-// How handlers run: no exception of theirs may unwind through Qt.
+// How handlers run: each to its end before the next command, and with no exception unwinding
+// through Qt.
 #pragma once
 
 #include <QCursor>
@@ -9,10 +10,22 @@
 /// Runs a handler. If an exception leaves it, the error box shows its message and life goes on.
 void Atender(const std::function<void()> &manejador);
 
-/// Connects a signal to a method of `receptor`, through `Atender`.
+/// The same for a command, which is dropped if another handler is running. A button pressed by its
+/// letter reports the click later, when a box may be up.
+void AtenderOrden(const std::function<void()> &manejador);
+
+/// Runs a handler once the present event is over, with no command in between.
+void AtenderAContinuacion(QObject *receptor, const std::function<void()> &manejador);
+
+/// Whether the user is acting on the frame while a handler runs. Modality is not enough to stop
+/// that: Qt lifts it before a box returns, and lets shortcuts through until the box has the focus.
+bool InterrumpeUnManejador(const QObject &destino, const QEvent &evento);
+
+/// Connects a signal to a method of `receptor`, as a command.
 template <class TEmisor, class TSenyal, class TReceptor, class TMetodo>
 void Enlazar(TEmisor *emisor, TSenyal senyal, TReceptor *receptor, TMetodo metodo) {
-    QObject::connect(emisor, senyal, receptor, [=] { Atender([=] { (receptor->*metodo)(); }); });
+    QObject::connect(emisor, senyal, receptor,
+                     [=] { AtenderOrden([=] { (receptor->*metodo)(); }); });
 }
 
 /// Gives the whole application a cursor until the end of the scope.

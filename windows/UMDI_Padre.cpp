@@ -28,7 +28,8 @@ TMDI_Padre::TMDI_Padre() : Disenyo(std::make_unique<Ui::MDI_Padre>()) {
 
     Tiempo.setObjectName("Tiempo");
     Tiempo.setTimerType(Qt::PreciseTimer);
-    Enlazar(&Tiempo, &QTimer::timeout, this, &TMDI_Padre::TiempoTimer);
+    // A tick is no command: the clock goes on under a box.
+    connect(&Tiempo, &QTimer::timeout, this, [this] { Atender([this] { TiempoTimer(); }); });
     Tiempo.start(1s);
     FormCreate();
 }

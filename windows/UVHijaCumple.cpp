@@ -7,7 +7,6 @@
 #include "windows/UMDI_Padre.h"
 
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -62,7 +61,7 @@ void TVHijaCumple::FormCreate() {
 // The run waits for the activation to end, so that it starts with the window on the screen.
 void TVHijaCumple::FormActivate() {
     if (!std::exchange(Simulando, true))
-        QTimer::singleShot(0, this, [this] { Atender([this] { SimularHastaCerrar(); }); });
+        AtenderAContinuacion(this, [this] { SimularHastaCerrar(); });
 }
 
 void TVHijaCumple::FormClose() {

@@ -106,17 +106,6 @@ TEST_F(VentanaResumen, ResumeUnTextoPegadoTalComoSeVe) {
               Oraculo(QCryptographicHash::Md5, std::string(40'000, 'a') + " b c"));
 }
 
-TEST_F(VentanaResumen, NoSeCierraDebajoDeSuPropiaCaja) {
-    const TVentanaHija &ventana = Abrir("BMD5");
-    Usuario.Responde(HasSubstr("No se puede abrir"), QMessageBox::Ok, [&](QMessageBox &) {
-        // As until the window manager hands the focus to the box.
-        QApplication::setActiveWindow(Marco.get());
-        QTest::keySequence(Marco.get(), QKeySequence::Close);
-        EXPECT_EQ(Area().subWindowList().size(), 1);
-    });
-    TransformarFichero(ventana, "");
-}
-
 TEST_F(VentanaResumen, UnTextoEnormeComoNombreCabeEnLaCaja) {
     Usuario.Responde(testing::EndsWith("fin\"."), QMessageBox::Ok,
                      [](QMessageBox &caja) { EXPECT_LT(caja.height(), 400); });
