@@ -1,6 +1,7 @@
 // The application object: Spanish throughout, and with the same measures on every desktop.
 #pragma once
 
+#include "platform/Teclado.h"
 #include "platform/Traductor.h"
 
 #include <QApplication>
@@ -13,4 +14,5 @@ public:
 
 private:
     TTraductor Traductor;
+    TTeclado Teclado;
 };

@@ -30,14 +30,13 @@ private:
             return false;
 
         const auto accion = hija->AccionDe(tecla->keyCombination());
-        if (evento->type() == QEvent::ShortcutOverride) {
-            evento->setAccepted(accion != nullptr);
-            return accion != nullptr;
-        }
-        if (accion)
+        if (!accion)
+            return false;
+        if (evento->type() == QEvent::ShortcutOverride)
+            evento->accept();
+        else
             accion();
-        // Nor may a letter that nothing underlines slip into the text being typed.
-        return accion || hija->isAncestorOf(widget);
+        return true;
     }
 
     const TAreaHijas *Area;

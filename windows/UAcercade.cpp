@@ -25,13 +25,10 @@ TAcercade::TAcercade(QWidget *marco)
 
 void TAcercade::done(int resultado) {
     MDI_Padre->setEnabled(true);
-    if (FocoDelMarco)
-        FocoDelMarco->setFocus();
     QDialog::done(resultado);
 }
 
 void TAcercade::FormCreate() {
-    FocoDelMarco = MDI_Padre->focusWidget();
     MDI_Padre->setEnabled(false);
     setEnabled(true); // It has just been disabled along with its parent.
     setModal(true);   // A disabled window's close box still works; a blocked one's does not.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class TAcercade : public QDialog {
 public:
@@ -15,7 +14,4 @@ private:
     void FormCreate();
     void BitBtn1Click();
     void keyPressEvent(QKeyEvent *evento) override;
-
-    /// Disabling the frame makes it forget where the user was typing.
-    QPointer<QWidget> FocoDelMarco;
 };

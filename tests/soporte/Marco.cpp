@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-QString Texto(const QObject &ventana, const QString &nombre) {
+QString Texto(const QObject &ventana, const char *nombre) {
     return Hallar(ventana, nombre).property("text").toString();
 }
 
@@ -24,7 +24,7 @@ bool MuestraFicheros(QFileDialog &dialogo, const std::filesystem::path &carpeta,
         [&] { return modelo.rowCount(modelo.index(NombreDe(carpeta))) == cuantos; });
 }
 
-void Pulsar(const QObject &ventana, const QString &nombre) {
+void Pulsar(const QObject &ventana, const char *nombre) {
     const QWidget &control = Hallar(ventana, nombre);
     QTest::mouseClick(control.window()->windowHandle(), Qt::LeftButton, {},
                       control.mapTo(control.window(), control.rect().center()));
@@ -63,17 +63,16 @@ TPruebaMarco::~TPruebaMarco() {
     qunsetenv("TMPDIR");
 }
 
-void TPruebaMarco::Ordenar(const QString &opcion) const {
+void TPruebaMarco::Ordenar(const char *opcion) const {
     Hallar<QAction>(*Marco, opcion).trigger();
 }
 
-TVentanaHija &TPruebaMarco::Abrir(const QString &boton) const {
+TVentanaHija &TPruebaMarco::Abrir(const char *boton) const {
     Pulsar(*Marco, boton);
     return *Area().HijaActiva();
 }
 
-TVHijaSeg &TPruebaMarco::Seguir(const QString &boton, const QString &nivel,
-                                const QString &texto) const {
+TVHijaSeg &TPruebaMarco::Seguir(const char *boton, const char *nivel, const QString &texto) const {
     auto &ventana = dynamic_cast<TVHijaSeg &>(Abrir(boton));
     Pulsar(ventana, nivel);
     TransformarTexto(ventana, texto);
@@ -82,7 +81,7 @@ TVHijaSeg &TPruebaMarco::Seguir(const QString &boton, const QString &nivel,
 
 void TPruebaMarco::VolverAlMarco() const {
     Marco->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Marco.get(); }));
+    EXPECT_TRUE(RecibeElTeclado(*Marco));
 }
 
 bool TPruebaMarco::VentanaHabilitado() const {

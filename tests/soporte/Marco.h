@@ -12,13 +12,13 @@
 
 /// The component of this name. Throws if there is none.
 template <class T = QWidget>
-T &Hallar(const QObject &ventana, const QString &nombre) {
+T &Hallar(const QObject &ventana, const char *nombre) {
     if (auto *componente = ventana.findChild<T *>(nombre))
         return *componente;
-    throw std::runtime_error("no component named " + nombre.toStdString());
+    throw std::runtime_error(std::string("no component named ") + nombre);
 }
 
-QString Texto(const QObject &ventana, const QString &nombre);
+QString Texto(const QObject &ventana, const char *nombre);
 QString NombreDe(const std::filesystem::path &ruta);
 
 bool HayRelojDeArena();
@@ -26,7 +26,7 @@ bool HayRelojDeArena();
 bool MuestraFicheros(QFileDialog &dialogo, const std::filesystem::path &carpeta, int cuantos);
 
 /// A click with the mouse, delivered as the window system would.
-void Pulsar(const QObject &ventana, const QString &nombre);
+void Pulsar(const QObject &ventana, const char *nombre);
 /// A key, delivered to whatever has the focus.
 void Teclear(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {});
 
@@ -39,11 +39,11 @@ protected:
     ~TPruebaMarco() override;
 
     /// Chooses a menu item.
-    void Ordenar(const QString &opcion) const;
+    void Ordenar(const char *opcion) const;
     /// Presses a tool-bar button, and returns the window that it opens.
-    TVentanaHija &Abrir(const QString &boton) const;
+    TVentanaHija &Abrir(const char *boton) const;
     /// A trace window that has traced `texto`.
-    TVHijaSeg &Seguir(const QString &boton, const QString &nivel, const QString &texto) const;
+    TVHijaSeg &Seguir(const char *boton, const char *nivel, const QString &texto) const;
     /// Waits until the frame has the keyboard again.
     void VolverAlMarco() const;
 

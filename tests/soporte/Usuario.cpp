@@ -49,8 +49,6 @@ void TUsuario::Escribe(const QString &texto) {
 
 void TUsuario::EligeFichero(const QString &nombre) {
     Atiende<QFileDialog>([=](QFileDialog &dialogo) {
-        // Only a name typed with the focus replaces the file selected in the list.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         dialogo.findChild<QLineEdit *>("fileNameEdit")->setText(nombre);
         static_cast<QDialog &>(dialogo).accept();
     });
@@ -76,6 +74,7 @@ bool TUsuario::eventFilter(QObject *objeto, QEvent *evento) {
     auto *dialogo = evento->type() == QEvent::Show ? qobject_cast<QDialog *>(objeto) : nullptr;
     if (dialogo && !evento->spontaneous() && dialogo->objectName() != "Acercade")
         QTimer::singleShot(0, dialogo, [this, dialogo] {
+            EXPECT_TRUE(RecibeElTeclado(*dialogo));
             if (Guion.empty())
                 return Rechazar(*dialogo);
             const auto accion = std::move(Guion.front());
@@ -83,6 +82,10 @@ bool TUsuario::eventFilter(QObject *objeto, QEvent *evento) {
             accion(*dialogo);
         });
     return false;
+}
+
+bool RecibeElTeclado(const QWidget &ventana) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &ventana; });
 }
 
 void PulsarAspa(QWidget &ventana) {

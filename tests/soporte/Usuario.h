@@ -55,4 +55,6 @@ private:
     std::deque<std::function<void(QDialog &)>> Guion;
 };
 
+/// Waits until `ventana` is the active one.
+[[nodiscard]] bool RecibeElTeclado(const QWidget &ventana);
 void PulsarAspa(QWidget &ventana);
