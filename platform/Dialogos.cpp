@@ -157,8 +157,13 @@ bool ElegirImpresora(QWidget *duenyo, QPrinter &impresora, const QString &titulo
     QPrintDialog dialogo(&impresora, VentanaDe(duenyo));
     dialogo.setOptions(QPrintDialog::PrintShowPageSize);
     dialogo.setWindowTitle(titulo);
-    if (const auto *botones = dialogo.findChild<QDialogButtonBox *>())
+    if (const auto *botones = dialogo.findChild<QDialogButtonBox *>()) {
         botones->button(QDialogButtonBox::Ok)->setText(textoConfirmar);
+        // The copies carry over from the last job, so the options that hold them start unfolded.
+        for (QAbstractButton *boton : botones->buttons())
+            if (botones->buttonRole(boton) == QDialogButtonBox::ResetRole)
+                boton->click();
+    }
     // On Unix, Qt offers a page range and a reverse order whatever the options say.
     for (const char *nombre : {"gbPrintRange", "reverse"})
         if (auto *control = dialogo.findChild<QWidget *>(nombre))

@@ -22,8 +22,7 @@ public:
     bool Confirmar(QWidget *duenyo);
 
     /// Prints `texto` on the confirmed printer, in a font of fixed pitch. Rows draw closer, short
-    /// of
-    /// touching, so that `filasDeseadas` fit on a page. Throws if the job fails.
+    /// of touching, so that `filasDeseadas` fit on a page. Throws if the job fails.
     void Imprimir(QStringView texto, const QFont &fuente, int filasDeseadas);
 
 private:

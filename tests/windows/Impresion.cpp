@@ -97,7 +97,11 @@ TEST_F(Impresion, SaleEnLaImpresoraYElPapelConfigurados) {
     Ordenar("Configuracindelaimpresora1");
 
     Usuario.Responde(EsMuyExtensa, QMessageBox::Yes);
-    ConfirmaDialogo([](QPrintDialog &dialogo) { Hallar<QSpinBox>(dialogo, "copies").setValue(3); });
+    ConfirmaDialogo([](QPrintDialog &dialogo) {
+        auto &copias = Hallar<QSpinBox>(dialogo, "copies");
+        EXPECT_TRUE(copias.isVisible()) << "the count carries over, so it must be in view";
+        copias.setValue(3);
+    });
     Pulsar(ventana, "Imprimir");
     ComprobarImpreso(2, ventana);
     EXPECT_THAT(Cola.Ejecutar("pdfinfo", {Cola.Trabajo(2)}).toStdString(), HasSubstr("(A4)"));
