@@ -2,6 +2,7 @@
 #include "tests/soporte/Marco.h"
 #include "windows/UInicio.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(VentanaMarco, CadaBotonYSuOpcionAbrenLaMismaVentana) {
         {"BMD5Seg", "MD52", "Seguimiento del algoritmo MD5"},
         {"BSHA1Seg", "SHA12", "Seguimiento del algoritmo SHA-1"}};
     for (const auto &[boton, opcion, titulo] : ordenes) {
+        EXPECT_FALSE(Hallar<QAbstractButton>(*Marco, boton).icon().pixmap(16).isNull());
         EXPECT_EQ(Abrir(boton).windowTitle(), titulo);
         Ordenar(opcion);
         EXPECT_EQ(Area().HijaActiva()->windowTitle(), titulo);
