@@ -109,6 +109,16 @@ TEST_P(Resumen, TomaElTextoEnWindows1252) {
     EXPECT_EQ(DeTexto(u"€ñŸ ÿ"), Oraculo(GetParam().Algoritmo, "\x80\xF1\x9F \xFF"));
 }
 
+TEST(Hash, SHA1UsaElCompresorDadoOElMejorQueHaya) {
+    TSHA1 hash(
+        [](TEstadoSHA1 estado, const TByte *, std::size_t) { std::ranges::fill(estado, 0); });
+    hash.Finalizar();
+    EXPECT_EQ(hash.ResumenHex(), std::string(40, '0'));
+
+    const bool tieneSHA = Leer("/proc/cpuinfo").find(" sha_ni") != std::string::npos;
+    EXPECT_EQ(MejorCompresorSHA1() != ComprimirSHA1Portable, tieneSHA);
+}
+
 TEST(Hash, UnaLecturaFallidaNoEsElFinal) {
     TStreamFichero stream(FicheroIlegible);
     EXPECT_THAT([&] { TMD5().TransformarStream(&stream); },

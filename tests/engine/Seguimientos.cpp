@@ -100,6 +100,8 @@ TEST_F(Seguimiento, NumeraLosBloques) {
         for (const auto &[nivel, longitud, cabeceras] : casos) {
             Seguir(indice, nivel, std::u16string(longitud, u'a'));
             EXPECT_EQ(LineasCon("Procesamiento"), cabeceras) << indice << ", " << longitud;
+            EXPECT_THAT(LineasCon(nivel ? "final del primer bloque" : "final del mensaje completo"),
+                        SizeIs(1));
         }
 }
 
@@ -187,10 +189,11 @@ TEST_F(Seguimiento, NecesitaMasDe2200000BytesLibres) {
     if (unshare(CLONE_NEWNS) != 0 || mount("", "/", "", MS_REC | MS_PRIVATE, "") != 0 ||
         getpagesize() != 4096)
         GTEST_SKIP() << "this takes the right to mount a volume, and pages of 4 KiB";
-    // The whole numbers of pages on either side of the limit.
+    // The whole numbers of pages on either side of the limit, and one more that is in use.
     for (const auto &[volumen, basta] :
-         {std::pair("size=2199552", false), std::pair("size=2203648", true)}) {
+         {std::pair("size=2203648", false), std::pair("size=2207744", true)}) {
         ASSERT_EQ(mount("", Carpeta.Ruta.c_str(), "tmpfs", 0, volumen), 0);
+        Carpeta.Crear("ocupado", "x");
         const auto hash = Crear();
         hash->TransformarCadena(u"abc");
         EXPECT_EQ(hash->FicheroAbierto, basta);
