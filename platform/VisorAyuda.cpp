@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QThread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -37,10 +40,10 @@ private:
     const QHelpEngine &Motor;
 };
 
-// Whoever types "colision" is looking for "Colisión".
-QString SinTildes(const QString &texto) {
-    static const QRegularExpression marcas("\\p{Mn}");
-    return texto.normalized(QString::NormalizationForm_D).remove(marcas).toCaseFolded();
+// Whoever types "colision" or "sha1" is looking for "Colisión" or "SHA-1".
+QString LetrasYCifras(const QString &texto) {
+    static const QRegularExpression otros("[^\\p{L}\\p{N}]");
+    return texto.normalized(QString::NormalizationForm_D).remove(otros).toCaseFolded();
 }
 
 class TPalabrasClave : public QSortFilterProxyModel {
@@ -48,7 +51,7 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void Filtrar(const QString &texto) {
-        Buscado = SinTildes(texto.trimmed());
+        Buscado = LetrasYCifras(texto);
         invalidateFilter();
     }
 
@@ -56,7 +59,7 @@ private:
     bool filterAcceptsRow(int fila, const QModelIndex & /*padre*/) const override {
         // The contexts are in the index too, as keywords without a name.
         const QString clave = sourceModel()->index(fila, 0).data().toString();
-        return !clave.isEmpty() && SinTildes(clave).contains(Buscado);
+        return !clave.isEmpty() && LetrasYCifras(clave).contains(Buscado);
     }
 
     QString Buscado;
@@ -101,9 +104,14 @@ TVisorAyuda::TVisorAyuda(const QString &fichero)
 }
 
 TVisorAyuda::~TVisorAyuda() {
-    // The engine would free what its background readers use before it waits for them.
-    while (Motor->contentModel()->isCreatingContents() || Motor->indexModel()->isCreatingIndex())
-        QThread::msleep(1);
+    // Qt 6.4 would free what its background readers use before it waits for them. Qt 6.8 counts
+    // them as busy until it is handed the notice that they have ended.
+    const auto leyendo = [this] {
+        return Motor->contentModel()->isCreatingContents() ||
+               Motor->indexModel()->isCreatingIndex();
+    };
+    for (const QDeadlineTimer plazo(5s); leyendo() && !plazo.hasExpired(); QThread::msleep(1))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
     // The views go before the engine, whose models they show.
     delete Pestanyas;
     delete Tema;

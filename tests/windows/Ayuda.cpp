@@ -75,14 +75,17 @@ TEST_F(Ayuda, SePuedeConsultarMientrasUnaCajaEspera) {
     EXPECT_TRUE(Usuario.Termina());
 }
 
-TEST_F(Ayuda, BuscaSinAtenderATildesNiMayusculas) {
-    Pulsar(*Marco, "SpeedButton1");
-    QWidget &palabra = Hallar(Visor(), "Palabra");
-    const QAbstractItemModel &claves = *Hallar<QListView>(Visor(), "PalabrasClave").model();
-    QTest::keyClicks(&palabra, "colision");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return claves.rowCount() == 1; }));
-    QTest::keyClick(&palabra, Qt::Key_Return);
-    EXPECT_EQ(TemaAbierto(), "Colisiones y firma digital");
+TEST_F(Ayuda, BuscaSinAtenderATildesGuionesNiMayusculas) {
+    for (const auto &[buscado, tema] : {std::pair("colision", "Colisiones y firma digital"),
+                                        std::pair("sha1", "Cómo leer un seguimiento")}) {
+        Pulsar(*Marco, "SpeedButton1");
+        QWidget &palabra = Hallar(Visor(), "Palabra");
+        const QAbstractItemModel &claves = *Hallar<QListView>(Visor(), "PalabrasClave").model();
+        QTest::keyClicks(&palabra, buscado);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return claves.rowCount() == 1; })) << buscado;
+        QTest::keyClick(&palabra, Qt::Key_Return);
+        EXPECT_EQ(TemaAbierto(), tema);
+    }
 }
 
 TEST_F(Ayuda, NingunaPalabraClaveNiEnlaceEstaRoto) {
