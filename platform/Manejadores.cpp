@@ -25,8 +25,8 @@ private:
 };
 
 bool VieneDelUsuario(const QEvent &evento) {
-    return evento.isInputEvent() || evento.type() == QEvent::Shortcut ||
-           (evento.type() == QEvent::Close && evento.spontaneous());
+    return evento.type() == QEvent::Shortcut ||
+           (evento.spontaneous() && (evento.isInputEvent() || evento.type() == QEvent::Close));
 }
 
 // The frame's menus and children are part of it; its boxes and the help are not.
@@ -53,8 +53,8 @@ void Atender(const std::function<void()> &manejador) {
     MostrarMensaje(QApplication::activeWindow(), TTipoMensaje::Error, texto);
 }
 
-void AtenderOrden(const std::function<void()> &manejador) {
-    if (!TTurno::HayAlguno())
+void AtenderOrden(const QWidget &receptor, const std::function<void()> &manejador) {
+    if (!TTurno::HayAlguno() && receptor.isEnabled())
         Atender(manejador);
 }
 

@@ -10,9 +10,9 @@
 /// Runs a handler. If an exception leaves it, the error box shows its message and life goes on.
 void Atender(const std::function<void()> &manejador);
 
-/// The same for a command, which is dropped if another handler is running. A button pressed by its
-/// letter reports the click later, when a box may be up.
-void AtenderOrden(const std::function<void()> &manejador);
+/// The same for a command, which is dropped if another handler is running or its window is
+/// disabled: a button pressed by its letter reports the click later, when a box may be up.
+void AtenderOrden(const QWidget &receptor, const std::function<void()> &manejador);
 
 /// Runs a handler once the present event is over, with no command in between.
 void AtenderAContinuacion(QObject *receptor, const std::function<void()> &manejador);
@@ -25,7 +25,7 @@ bool InterrumpeUnManejador(const QObject &destino, const QEvent &evento);
 template <class TEmisor, class TSenyal, class TReceptor, class TMetodo>
 void Enlazar(TEmisor *emisor, TSenyal senyal, TReceptor *receptor, TMetodo metodo) {
     QObject::connect(emisor, senyal, receptor,
-                     [=] { AtenderOrden([=] { (receptor->*metodo)(); }); });
+                     [=] { AtenderOrden(*receptor, [=] { (receptor->*metodo)(); }); });
 }
 
 /// Gives the whole application a cursor until the end of the scope.

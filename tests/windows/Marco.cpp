@@ -159,6 +159,7 @@ TEST_F(VentanaMarco, AcercaDeBloqueaElMarcoHastaQueSeCierra) {
         QWidget &acerca = *Marco->findChildren<QDialog *>("Acercade").last();
         QTest::keyClick(&acerca, Qt::Key_Escape);
         Pulsar(*Marco, "BMD5");
+        emit Hallar<QAbstractButton>(*Marco, "BMD5").clicked(); // A click that was on its way.
         PulsarAspa(*Marco);
         EXPECT_TRUE(acerca.isVisible());
         EXPECT_FALSE(Marco->isEnabled());
