@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -22,11 +21,11 @@
 #include <QTextBrowser>
 #include <QThread>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 enum TPestanya { PestanyaContenido, PestanyaBuscar };
+
+constexpr int EsperaMaximaEnMs = 5000;
 
 class TLector : public QTextBrowser {
 public:
@@ -110,8 +109,10 @@ TVisorAyuda::~TVisorAyuda() {
         return Motor->contentModel()->isCreatingContents() ||
                Motor->indexModel()->isCreatingIndex();
     };
-    for (const QDeadlineTimer plazo(5s); leyendo() && !plazo.hasExpired(); QThread::msleep(1))
+    for (int ms = 0; ms < EsperaMaximaEnMs && leyendo(); ++ms) {
+        QThread::msleep(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
+    }
     // The views go before the engine, whose models they show.
     delete Pestanyas;
     delete Tema;
