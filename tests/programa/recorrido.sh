@@ -51,8 +51,8 @@ cd "$scratch/home"
 unset "${!QT_@}" "${!XDG_@}" WAYLAND_DISPLAY SESSION_MANAGER
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime LC_ALL=C.UTF-8
 
-# Under the sanitizers: D-Bus never frees a buffer of its own.
-echo leak:libdbus-1.so >"$scratch/leaks"
+# Under the sanitizers: D-Bus never frees a buffer of its own, nor Qt 6.8 its question to D-Bus.
+printf 'leak:%s\n' libdbus-1.so QGenericUnixServices >"$scratch/leaks"
 export LSAN_OPTIONS=suppressions=$scratch/leaks:print_suppressions=0
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>"$scratch/display" 2>/dev/null &
