@@ -16,10 +16,10 @@ TEST_F(Manejador, NiSuCajaNiElHuecoQueDejaAdmitenOrdenes) {
         VolverAlMarco();
 
         // What was queued behind the answer arrives before the box returns.
-        Pulsar(otra, "txtOrigen");
         Teclear(Qt::Key_X);
         Teclear(Qt::Key_W, Qt::ControlModifier);
         Pulsar(hija, "Cerrar");
+        Pulsar(otra, "txtOrigen");
         PulsarAspa(*Marco);
         // As when its letter was pressed a moment ago.
         Hallar<QAbstractButton>(*Marco, "BSHA1").click();
