@@ -7,7 +7,7 @@ namespace {
 
 using Manejador = TPruebaMarco;
 
-TEST_F(Manejador, NiSuCajaNiElHuecoQueDejaAdmitenOrdenes) {
+TEST_F(Manejador, ElHuecoTrasSuCajaNoAdmiteOrdenes) {
     const TVentanaHija &otra = Abrir("BMD5");
     const TVentanaHija &hija = Abrir("BMD5Seg");
     Ordenar("Mosaicovertical1");
